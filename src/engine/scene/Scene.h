@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+#include <functional>
+
+/// The list of scenes, and the one that is loaded.
+namespace engine::Scene {
+
+/// Adds a scene at the next build index. `build` creates its objects and sets their fields; nothing runs until it
+/// returns. Then come the installers, injection, creation and enable steps, Loaded, and the start steps.
+void Register(std::string name, std::function<void()> build);
+int Count();
+/// -1 for an unknown name.
+int IndexOf(std::string_view name);
+std::string NameAt(int index);
+
+/// Replaces the scene at the frame's end. An unknown name or index is logged.
+void Load(std::string_view name);
+void Load(int index);
+/// -1 and empty before the first load.
+int ActiveIndex();
+std::string ActiveName();
+inline Event<> Loaded;
+
+/// Builds objects at run time as a scene is built: creation and enable steps wait until `build` has returned.
+void Assemble(const std::function<void()>& build);
+
+/// The objects at the top of the scene, without those kept across scenes.
+std::vector<Object*> Roots();
+/// The first object with that name or tag, in tree order. These walk the tree.
+Object* FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
+Object* FindWithTag(std::string_view tag);
+
+void* FirstMatch(TypeQuery& query, Inactive inactive);
+std::vector<void*> AllMatches(TypeQuery& query, Inactive inactive);
+
+/// Components of a class or interface, enabled or not, in the order in which they were added. These use an index.
+template <class T>
+T* Find(Inactive inactive = Inactive::Skip) {
+    return static_cast<T*>(FirstMatch(TypeQuery::Of<T>(), inactive));
+}
+template <class T>
+std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
+    return TypeQuery::Typed<T>(AllMatches(TypeQuery::Of<T>(), inactive));
+}
+
+}  // namespace engine::Scene

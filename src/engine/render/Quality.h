@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+/// The graphics quality: 0 low, 1 medium, 2 high, 3 ultra. Until it is set it is medium, or ultra on a real GPU.
+namespace engine::Quality {
+
+inline constexpr int LevelCount = 4;
+
+struct Settings {
+    std::string_view name;
+    float resolution;  ///< of the world's picture, as a share of the screen's
+    float reach;       ///< scales draw distances and levels of detail
+    int lightsPerMesh;
+    int shadowMapSize;
+    bool softShadows;
+    int samples;  ///< for each pixel
+};
+
+int Level();
+/// A level that does not exist is clamped.
+void SetLevel(int level);
+/// The level that holds while none has been set.
+void SetDefaultLevel(int level);
+const Settings& Of(int level);
+inline const Settings& Current() {
+    return Of(Level());
+}
+
+}  // namespace engine::Quality

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/geometry/TerrainData.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Draws a terrain and its splat layers, with its lowest corner at the object. On creation it adds a child renderer
+/// for each patch, coarser with distance.
+class TerrainRenderer : public Component {
+public:
+    std::shared_ptr<TerrainData> data;
+    bool castShadows = false;  ///< under a low sun, hills put a whole valley in the shade
+    FIELDS(TerrainRenderer, data, castShadows)
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace engine

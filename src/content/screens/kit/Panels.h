@@ -1,0 +1,74 @@
+#pragma once
+
+#include "content/screens/kit/Texts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Layout.h"
+
+namespace Tavrin::Kit {
+
+/// A screen canvas; a higher order lies on top.
+engine::Object& AddCanvas(std::string name, int order = 0, engine::Object* parent = nullptr);
+/// The part of a canvas that is clear of notches. Put every control inside one.
+engine::Object& AddSafeArea(engine::Object& canvas, std::string name = "Safe Area");
+
+/// A row or column. Its members' anchors don't count: they take their `size`, or else their content's, and `grow`.
+struct StackSpec {
+    ui::Placement at;
+    std::optional<Tone> tone;             ///< a surface behind it
+    std::optional<engine::Vec2> padding;  ///< by default none, or a margin when it has a surface
+    float spacing = Metrics::Gap;
+    std::optional<engine::Vec2> align;  ///< by default a row is at the left and middle, a column at the top and centre
+};
+
+engine::Object& AddRow(engine::Object& parent, std::string name, const StackSpec& spec = {});
+engine::Object& AddColumn(engine::Object& parent, std::string name, const StackSpec& spec = {});
+/// A column on a window's ground, which keeps presses from what lies behind it.
+engine::Object& AddPanel(engine::Object& parent, std::string name, const ui::Placement& at = {});
+/// Takes up the spare room of a row or column.
+void AddSpacer(engine::Object& stack);
+/// A hairline across a column.
+void AddDivider(engine::Object& column);
+
+struct GridSpec {
+    ui::Placement at;
+    engine::Vec2 cell{Metrics::Touch};  ///< cells widen to fill a row
+    int columns = 0;                    ///< 0: as many as fit
+};
+
+engine::Object& AddGrid(engine::Object& parent, std::string name, const GridSpec& spec = {});
+
+struct ListSpec {
+    ui::Placement at;  ///< needs a size or `grow` along the direction
+    ui::Direction direction = ui::Direction::Vertical;
+    float spacing = Metrics::Gap;
+};
+
+/// A scrolling list. Answers its content, the stack to which rows are added.
+engine::Object& AddList(engine::Object& parent, std::string name, const ListSpec& spec = {});
+
+/// Darkens the whole screen, beyond the safe area too, and blocks presses.
+ui::Image& AddDimmer(engine::Object& parent, std::string name = "Dimmer");
+
+struct WindowSpec {
+    Words title;
+    std::string_view icon;
+    float width = 760;
+    float height = 0;  ///< 0 fits the body; at most 680 always fits the screen
+    bool closeButton = true;
+    std::string_view closeKey;
+    bool dimmed = true;
+};
+
+struct Window {
+    engine::Object& root;    ///< spans the parent: show and hide this
+    engine::Object& header;  ///< a row: icon, title, close button
+    engine::Object& body;    ///< a column
+    ui::Label& title;
+    ui::Button* close;  ///< named "Close"; wire it yourself
+};
+
+/// A titled panel in the middle of the screen.
+Window AddWindow(engine::Object& parent, std::string name, const WindowSpec& spec = {});
+
+}  // namespace Tavrin::Kit

@@ -13,7 +13,7 @@ namespace engine::ui {
 
 /// A picture for an Image: a texture or an icon. Pass it by value; a default one is none.
 struct Sprite {
-    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<Texture> texture;
     float border = 0;   ///< texels at each edge that keep their size, one to a unit, while the middle stretches
     char32_t icon = 0;  ///< a character of the icon font
 

@@ -8,7 +8,7 @@
 
 namespace Tavrin::Kit {
 
-struct ButtonSpec {
+struct ButtonLook {
     Words label;
     std::string_view icon;
     Tone tone = Tone::Plain;
@@ -16,7 +16,7 @@ struct ButtonSpec {
     ui::Placement at;      ///< by default a thumb high, and as wide as its label or its column
 };
 
-struct IconButtonSpec {
+struct IconButtonLook {
     std::string_view icon;
     Tone tone = Tone::Glass;
     std::string_view key;
@@ -25,37 +25,37 @@ struct IconButtonSpec {
     Words label;  ///< a few letters in place of an icon: "ABS"
 };
 
-struct CardSpec {
+struct CardLook {
     ui::Placement at;
     ui::Direction direction = ui::Direction::Horizontal;
     Tone tone = Tone::Card;
 };
 
-void DressButton(ui::Control& button, const ButtonSpec& spec);
-void DressIconButton(ui::Control& button, const IconButtonSpec& spec);
-void DressCard(ui::Control& button, const CardSpec& spec);
+void DressButton(ui::Control& button, const ButtonLook& look);
+void DressIconButton(ui::Control& button, const IconButtonLook& look);
+void DressCard(ui::Control& button, const CardLook& look);
 
 /// Its text is the child "Label", which is the first label below it.
 template <class Button = ui::Button>
-Button& AddButton(engine::Object& parent, std::string name, const ButtonSpec& spec) {
+Button& AddButton(engine::Object& parent, std::string name, const ButtonLook& look) {
     Button& button = ui::AddBox(parent, std::move(name)).template Add<Button>();
-    DressButton(button, spec);
+    DressButton(button, look);
     return button;
 }
 
 /// A round one. Its picture is the direct child "Icon".
 template <class Button = ui::Button>
-Button& AddIconButton(engine::Object& parent, std::string name, const IconButtonSpec& spec) {
+Button& AddIconButton(engine::Object& parent, std::string name, const IconButtonLook& look) {
     Button& button = ui::AddBox(parent, std::move(name)).template Add<Button>();
-    DressIconButton(button, spec);
+    DressIconButton(button, look);
     return button;
 }
 
 /// A row or column that can be pressed as a whole. Fill its object.
 template <class Button = ui::Button>
-Button& AddCard(engine::Object& parent, std::string name, const CardSpec& spec = {}) {
+Button& AddCard(engine::Object& parent, std::string name, const CardLook& look = {}) {
     Button& button = ui::AddBox(parent, std::move(name)).template Add<Button>();
-    DressCard(button, spec);
+    DressCard(button, look);
     return button;
 }
 

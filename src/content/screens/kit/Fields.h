@@ -10,7 +10,7 @@ namespace Tavrin::Kit {
 /// A line of an options page, with its name at the left. Add the control to it.
 engine::Object& AddSetting(engine::Object& column, std::string name, const Words& label, std::string_view icon = {});
 
-struct ToggleSpec {
+struct ToggleLook {
     bool on = false;
     ui::Placement at;
 };
@@ -19,15 +19,15 @@ struct ToggleSpec {
 engine::Object& AddSwitchFace(engine::Object& control, const ui::Placement& at = {});
 
 template <class Toggle = ui::Toggle>
-Toggle& AddToggle(engine::Object& parent, std::string name, const ToggleSpec& spec = {}) {
+Toggle& AddToggle(engine::Object& parent, std::string name, const ToggleLook& look = {}) {
     engine::Object& object = ui::AddBox(parent, std::move(name));
     Toggle& toggle = object.Add<Toggle>();
-    toggle.onMark = AddSwitchFace(object, spec.at);
-    toggle.SetOnSilently(spec.on);
+    toggle.onMark = AddSwitchFace(object, look.at);
+    toggle.SetOnSilently(look.on);
     return toggle;
 }
 
-struct SliderSpec {
+struct SliderLook {
     float min = 0;
     float max = 1;
     float value = 0;
@@ -37,22 +37,22 @@ struct SliderSpec {
     ui::Placement at;  ///< by default 320 long
 };
 
-ui::Slider& AddSlider(engine::Object& parent, std::string name, const SliderSpec& spec = {});
+ui::Slider& AddSlider(engine::Object& parent, std::string name, const SliderLook& look = {});
 
-struct DropdownSpec {
+struct DropdownLook {
     std::vector<Words> options;
     int value = 0;
     ui::Placement at;  ///< by default 320 wide
 };
 
-ui::Dropdown& AddDropdown(engine::Object& parent, std::string name, const DropdownSpec& spec);
+ui::Dropdown& AddDropdown(engine::Object& parent, std::string name, const DropdownLook& look);
 
-struct TextFieldSpec {
+struct TextFieldLook {
     Words placeholder;
     int characterLimit = 20;
     ui::Placement at;
 };
 
-ui::TextField& AddTextField(engine::Object& parent, std::string name, const TextFieldSpec& spec = {});
+ui::TextField& AddTextField(engine::Object& parent, std::string name, const TextFieldLook& look = {});
 
 }  // namespace Tavrin::Kit

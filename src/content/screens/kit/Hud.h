@@ -5,7 +5,7 @@
 
 namespace Tavrin::Kit {
 
-struct ChipSpec {
+struct ChipLook {
     std::string_view icon;
     engine::Color iconColor = Palette::Amber;
     Words text;
@@ -15,9 +15,9 @@ struct ChipSpec {
 };
 
 /// A pill with an icon and a short text, as wide as they are. Answers the label; the pill is its object's parent.
-ui::Label& AddChip(engine::Object& parent, std::string name, const ChipSpec& spec);
+ui::Label& AddChip(engine::Object& parent, std::string name, const ChipLook& look);
 
-struct BarSpec {
+struct BarLook {
     engine::Color color = Palette::Amber;
     float fill = 1;
     std::string_view icon;  ///< before the bar
@@ -25,9 +25,9 @@ struct BarSpec {
 };
 
 /// Answers the image to fill.
-ui::Image& AddBar(engine::Object& parent, std::string name, const BarSpec& spec = {});
+ui::Image& AddBar(engine::Object& parent, std::string name, const BarLook& look = {});
 
-struct DialSpec {
+struct DialLook {
     float size = 200;
     int steps = 8;      ///< numbered from 0 to this
     int redFrom = 6;    ///< the first red step
@@ -41,7 +41,7 @@ struct Dial {
 };
 
 /// A round gauge whose middle is free for a figure.
-Dial AddDial(engine::Object& parent, std::string name, const DialSpec& spec = {});
+Dial AddDial(engine::Object& parent, std::string name, const DialLook& look = {});
 
 struct Toast {
     engine::Object& root;  ///< show and hide this

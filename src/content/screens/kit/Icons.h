@@ -8,13 +8,13 @@ namespace Tavrin::Kit {
 /// "hazard", "handbrake", "door", "wheel". An unknown name throws.
 ui::Sprite Icon(std::string_view name);
 
-struct IconSpec {
+struct IconLook {
     ui::Placement at;
     float size = 40;
     engine::Color color = Palette::Snow;
 };
 
-ui::Image& AddIcon(engine::Object& parent, std::string name, std::string_view icon, const IconSpec& spec = {});
+ui::Image& AddIcon(engine::Object& parent, std::string name, std::string_view icon, const IconLook& look = {});
 /// A picture in its own colours and proportions.
 ui::Image& AddPicture(engine::Object& parent, std::string name, ui::Sprite sprite, const ui::Placement& at = {});
 

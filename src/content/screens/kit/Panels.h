@@ -13,7 +13,7 @@ engine::Object& AddCanvas(std::string name, int order = 0, engine::Object* paren
 engine::Object& AddSafeArea(engine::Object& canvas, std::string name = "Safe Area");
 
 /// A row or column. Its members' anchors don't count: they take their `size`, or else their content's, and `grow`.
-struct StackSpec {
+struct StackLook {
     ui::Placement at;
     std::optional<Tone> tone;             ///< a surface behind it
     std::optional<engine::Vec2> padding;  ///< by default none, or a margin when it has a surface
@@ -21,8 +21,8 @@ struct StackSpec {
     std::optional<engine::Vec2> align;  ///< by default a row is at the left and middle, a column at the top and centre
 };
 
-engine::Object& AddRow(engine::Object& parent, std::string name, const StackSpec& spec = {});
-engine::Object& AddColumn(engine::Object& parent, std::string name, const StackSpec& spec = {});
+engine::Object& AddRow(engine::Object& parent, std::string name, const StackLook& look = {});
+engine::Object& AddColumn(engine::Object& parent, std::string name, const StackLook& look = {});
 /// A column on a window's ground, which keeps presses from what lies behind it.
 engine::Object& AddPanel(engine::Object& parent, std::string name, const ui::Placement& at = {});
 /// Takes up the spare room of a row or column.
@@ -30,27 +30,27 @@ void AddSpacer(engine::Object& stack);
 /// A hairline across a column.
 void AddDivider(engine::Object& column);
 
-struct GridSpec {
+struct GridLook {
     ui::Placement at;
     engine::Vec2 cell{Metrics::Touch};  ///< cells widen to fill a row
     int columns = 0;                    ///< 0: as many as fit
 };
 
-engine::Object& AddGrid(engine::Object& parent, std::string name, const GridSpec& spec = {});
+engine::Object& AddGrid(engine::Object& parent, std::string name, const GridLook& look = {});
 
-struct ListSpec {
+struct ListLook {
     ui::Placement at;  ///< needs a size or `grow` along the direction
     ui::Direction direction = ui::Direction::Vertical;
     float spacing = Metrics::Gap;
 };
 
 /// A scrolling list. Answers its content, the stack to which rows are added.
-engine::Object& AddList(engine::Object& parent, std::string name, const ListSpec& spec = {});
+engine::Object& AddList(engine::Object& parent, std::string name, const ListLook& look = {});
 
 /// Darkens the whole screen, beyond the safe area too, and blocks presses.
 ui::Image& AddDimmer(engine::Object& parent, std::string name = "Dimmer");
 
-struct WindowSpec {
+struct WindowLook {
     Words title;
     std::string_view icon;
     float width = 760;
@@ -69,6 +69,6 @@ struct Window {
 };
 
 /// A titled panel in the middle of the screen.
-Window AddWindow(engine::Object& parent, std::string name, const WindowSpec& spec = {});
+Window AddWindow(engine::Object& parent, std::string name, const WindowLook& look = {});
 
 }  // namespace Tavrin::Kit

@@ -29,7 +29,7 @@ enum class Type {
 };
 
 /// Text wraps, and shrinks by up to a third where its box is too small.
-struct TextSpec {
+struct TextLook {
     ui::Placement at;
     Type type = Type::Body;
     engine::Vec2 align = TextAlign::Left;
@@ -39,6 +39,6 @@ struct TextSpec {
     bool overWorld = false;  ///< has no panel behind it, and gets a halo
 };
 
-ui::Label& AddText(engine::Object& parent, std::string name, const Words& words, const TextSpec& spec = {});
+ui::Label& AddText(engine::Object& parent, std::string name, const Words& words, const TextLook& look = {});
 
 }  // namespace Tavrin::Kit

@@ -17,13 +17,13 @@ struct Joystick {
 
 Joystick AddJoystick(engine::Object& parent, std::string name, const ui::Placement& at = {});
 
-struct PedalSpec {
+struct PedalLook {
     engine::Color color = Palette::Snow;  ///< of its ribs
     std::string_view icon;                ///< in place of the ribs
     ui::Placement at;                     ///< by default 120 x 180
 };
 
-ui::Button& AddPedal(engine::Object& parent, std::string name, const PedalSpec& spec = {});
+ui::Button& AddPedal(engine::Object& parent, std::string name, const PedalLook& look = {});
 
 /// An image with a canvas group and an event trigger, which turns about its centre.
 engine::Object& AddSteeringWheel(engine::Object& parent, std::string name, const ui::Placement& at = {});

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "content/models/Palette.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class MeshRenderer;
+class Object;
+}  // namespace engine
+
+namespace Tavrin::Models {
+
+/// A finished mesh with the materials of its sub-meshes. Copies share the mesh.
+struct Model {
+    std::shared_ptr<engine::Mesh> mesh;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    std::vector<Finish> finishes;  ///< what each material is
+
+    Model() = default;
+    /// From a shape painted with the palette. A shape can be passed wherever a model is wanted.
+    Model(const engine::Shape& shape);
+
+    /// The index of that material, or -1.
+    int SlotOf(Finish finish) const;
+    /// The same mesh with another material for one finish, if it has that finish.
+    Model With(Finish finish, std::shared_ptr<engine::Material> material) const;
+};
+
+/// Gives the object a renderer.
+engine::MeshRenderer& Show(engine::Object& object, const Model& model);
+/// Adds a child with a renderer.
+engine::MeshRenderer& AddModel(engine::Object& parent, std::string name, const Model& model, engine::Pose pose = {});
+
+}  // namespace Tavrin::Models

@@ -4,7 +4,7 @@
 #include "vehicle/core/Zelk_ControlInterfaces.h"
 
 namespace engine {
-class RigidBody;
+class Rigidbody;
 }
 
 using Zelk_AxleList = std::vector<engine::Ref<Zelk_Axle>>;
@@ -17,7 +17,7 @@ public:
     std::vector<engine::Ref<IZelk_UpgradeComponent>> upgradeComponents;
 
     Zelk_CarController* CarController();
-    engine::RigidBody* Rigid();
+    engine::Rigidbody* Rigid();
 
     Zelk_Input* Inputs();
     Zelk_Engine* Engine();
@@ -89,9 +89,9 @@ protected:
 private:
     void AskPartsToRegister();
     Zelk_Axle* OutermostAxle(float direction);
-    const Zelk_AxleList& SelectAxles(Zelk_AxleList& selection, bool Zelk_Axle::*flag);
+    const Zelk_AxleList& SelectAxles(Zelk_AxleList& selection, bool Zelk_Axle::* flag);
 
-    engine::Ref<engine::RigidBody> _rigid;
+    engine::Ref<engine::Rigidbody> _rigid;
     engine::Ref<Zelk_Input> _inputs;
     engine::Ref<Zelk_Engine> _engine;
     engine::Ref<Zelk_Clutch> _clutch;

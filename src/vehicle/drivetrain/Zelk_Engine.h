@@ -12,8 +12,8 @@ public:
     float minEngineRPM = 750;  ///< idle
     float maxEngineRPM = 7000;
     float maximumTorqueAsNM = 200;
-    float peakRPM = 4000;      ///< where the torque peaks
-    float maximumSpeed = 240;  ///< km/h at maximum engine speed in the last gear
+    float peakRPM = 4000;                                          ///< where the torque peaks
+    float maximumSpeed = 240;                                      ///< km/h at maximum engine speed in the last gear
     engine::Curve NMCurve{{750, 0.6f}, {4000, 1}, {7000, 0.85f}};  ///< the share of the peak torque by rpm
     bool autoCreateNMCurve = true;
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tavrin::Content {
+
+/// Defines the layers, and registers the vehicle family's settings, grounds and vehicle templates. Once, at start.
+void RegisterVehicleResources();
+
+}  // namespace Tavrin::Content

@@ -49,17 +49,19 @@ public:
     void SuspendOn(const Wait& wait);
     void SuspendOn(Coroutine& other);
     /// It never resumes again.
-    void Stop();
+    void Stop() { _stopped = true; }
+    /// It was stopped, or its owner is gone.
+    bool IsAbandoned() const { return _stopped || (_owner.IsSet() && !_owner.IsAlive()); }
     void RecordFailure(std::exception_ptr failure) { _failure = std::move(failure); }
     /// Publishes the outcome and resumes all who wait for it.
     void Finish();
 
     /// Resumes those whose wait is over, and drops those that were stopped or lost their owner.
     static void ResumeDue(ResumeAt point);
+    static void DropAbandoned();
     static void DropAll();
 
 private:
-    bool IsAbandoned() const;
     bool IsDue(ResumeAt point) const;
     void Enlist();
     void Drop();
@@ -71,6 +73,7 @@ private:
     const Wait* _wait = nullptr;  ///< lives in the suspended frame
     std::shared_ptr<Coroutine> _awaited;
     std::vector<std::weak_ptr<Coroutine>> _waiters;
+    unsigned _suspendedInPass = 0;
     bool _suspended = false;
     bool _listed = false;
     bool _stopped = false;

@@ -88,6 +88,7 @@ private:
 
     struct Activities;
     Activities& Running();
+    void CancelDestroyToken();
 
     Object* _owner = nullptr;
     const ComponentType* _type = nullptr;

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <typeindex>
 
 namespace engine {
 
@@ -53,7 +52,7 @@ public:
         template <class... Services>
         Source& From() {
             return FromFactory(
-                [&services = _container] { return std::make_shared<T>(services.Resolve<Services>()...); });
+                [services = &_container] { return services->Construct<T, Services...>(); });
         }
         Source& FromFactory(std::function<std::shared_ptr<T>()> make) {
             _binding.make = [make = std::move(make)] { return std::shared_ptr<Tracked>(make()); };
@@ -104,7 +103,7 @@ public:
     template <class T, class... Types>
     Source<T> BindAs() {
         static_assert(std::derived_from<T, Tracked>, "a service derives from engine::Tracked");
-        Binding& binding = Add({{typeid(Types), Cast<T, Types>}...});
+        Binding& binding = Add({{&typeid(Types), Cast<T, Types>}...});
         binding.eager =
             std::derived_from<T, Initializable> || std::derived_from<T, Tickable> || std::derived_from<T, Disposable>;
         Source<T> source(*this, binding);
@@ -143,7 +142,7 @@ public:
 
 private:
     struct Contract {
-        std::type_index type;
+        const std::type_info* type;
         void* (*cast)(Tracked& service);
     };
 
@@ -156,11 +155,18 @@ private:
         Tickable* tickable = nullptr;
         bool eager = false;
         bool making = false;
+
+        std::string_view Name() const { return TypeName(*contracts.front().type); }
     };
 
     template <class T, class As>
     static void* Cast(Tracked& service) {
         return static_cast<As*>(&static_cast<T&>(service));
+    }
+
+    template <class T, class... Services>
+    std::shared_ptr<T> Construct() {
+        return std::make_shared<T>(Resolve<Services>()...);
     }
 
     Binding& Add(std::vector<Contract> contracts);

@@ -188,6 +188,7 @@ private:
     void MarkMoved();
     void UpdateWorldPose() const;
 
+    bool IsSearched() const;
     void* First(TypeQuery& query) const;
     void* FirstInChildren(TypeQuery& query, Inactive inactive) const;
     void* FirstInParents(TypeQuery& query, Inactive inactive) const;

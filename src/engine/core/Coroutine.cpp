@@ -1,0 +1,139 @@
+#include "engine/core/Coroutine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+/// Keeps a sum of frame times from missing a deadline by a rounding error.
+constexpr double DeadlineSlack = 1e-5;
+
+unsigned currentPass = 0;
+
+/// Every coroutine that has ever waited and has not ended, oldest first.
+std::vector<std::shared_ptr<Coroutine>>& Waiting() {
+    static auto& waiting = *new std::vector<std::shared_ptr<Coroutine>>;
+    return waiting;
+}
+
+void ForgetEnded() { std::erase_if(Waiting(), std::mem_fn(&Coroutine::IsDone)); }
+
+Coroutine::Status StatusAfter(const std::exception_ptr& failure) {
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+        return Coroutine::Status::Completed;
+    } catch (const Cancelled&) {
+        return Coroutine::Status::Cancelled;
+    } catch (...) {
+        return Coroutine::Status::Failed;
+    }
+}
+
+}  // namespace
+
+Coroutine::~Coroutine() {
+    if (_status == Status::Failed && !_failureSeen)
+        Log::Exception(_failure);
+}
+
+void Coroutine::Rethrow() {
+    _failureSeen = true;
+    if (_failure)
+        std::rethrow_exception(_failure);
+}
+
+void Coroutine::Attach(std::coroutine_handle<> frame, Lifetime owner) {
+    _frame = frame;
+    _owner = owner;
+}
+
+void Coroutine::Resume() {
+    if (IsAbandoned())
+        return Drop();
+    _suspended = false;
+    _wait = nullptr;
+    _awaited = nullptr;
+    _frame.resume();
+}
+
+void Coroutine::SuspendOn(const Wait& wait) {
+    _wait = &wait;
+    Enlist();
+}
+
+void Coroutine::SuspendOn(Coroutine& other) {
+    _awaited = other.shared_from_this();
+    other._waiters.push_back(weak_from_this());
+    Enlist();
+}
+
+void Coroutine::Enlist() {
+    _suspended = true;
+    _suspendedInPass = currentPass;
+    if (!std::exchange(_listed, true))
+        Waiting().push_back(shared_from_this());
+}
+
+void Coroutine::Finish() {
+    const auto self = shared_from_this();
+    _frame = nullptr;
+    _status = StatusAfter(_failure);
+    for (const auto& entry : std::exchange(_waiters, {}))
+        if (const auto waiter = entry.lock(); waiter && waiter->_awaited == self)
+            waiter->Resume();
+}
+
+void Coroutine::Drop() {
+    const auto self = shared_from_this();
+    _suspended = false;
+    _wait = nullptr;
+    _awaited = nullptr;
+    _frame.destroy();
+    if (!_failure)
+        _failure = std::make_exception_ptr(Cancelled());
+    Finish();
+}
+
+bool Coroutine::IsDue(ResumeAt point) const {
+    const Time::Clocks& clocks = Time::State();
+    if (!_wait || _wait->at != point || _suspendedInPass == currentPass || clocks.frame < _wait->earliestFrame)
+        return false;
+    if (_wait->token.IsCancelled())
+        return true;
+    if (_wait->clock != Wait::Clock::None)
+        return (_wait->clock == Wait::Clock::Game ? clocks.now : clocks.unscaled) + DeadlineSlack >= _wait->deadline;
+    return !_wait->condition || _wait->condition();
+}
+
+void Coroutine::ResumeDue(ResumeAt point) {
+    ++currentPass;
+    for (std::size_t i = 0; i < Waiting().size(); ++i) {
+        Coroutine& coroutine = *Waiting()[i];
+        try {
+            if (coroutine._suspended && (coroutine.IsAbandoned() || coroutine.IsDue(point)))
+                coroutine.Resume();
+        } catch (...) {
+            // Only a wait's condition can throw here.
+            coroutine.RecordFailure(std::current_exception());
+            coroutine.Drop();
+        }
+    }
+    ForgetEnded();
+}
+
+void Coroutine::DropAbandoned() {
+    for (std::size_t i = 0; i < Waiting().size(); ++i)
+        if (Coroutine& coroutine = *Waiting()[i]; coroutine._suspended && coroutine.IsAbandoned())
+            coroutine.Drop();
+    ForgetEnded();
+}
+
+void Coroutine::DropAll() {
+    for (const auto& coroutine : Waiting())
+        coroutine->Stop();
+    DropAbandoned();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+bool Object::Accepts(bool finite, std::string_view what) const {
+    if (!finite)
+        Log::Error(Format("{0} was given a {1} that is not finite.", Path(), what));
+    return finite;
+}
+
+void Object::SetLocalPose(Vec3 position, Quat rotation) {
+    if (position == _localPosition && rotation == _localRotation)
+        return;
+    if (!Accepts(IsFinite(position), "position") || !Accepts(IsFinite(rotation), "rotation"))
+        return;
+    _localPosition = position;
+    if (rotation != _localRotation)
+        _localRotation = glm::normalize(rotation);
+    MarkMoved();
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    if (scale == _localScale || !Accepts(IsFinite(scale), "scale"))
+        return;
+    _localScale = scale;
+    MarkMoved();
+}
+
+// All below a stale object are stale too, so the walk stops at the first one.
+void Object::MarkMoved() {
+    if (std::exchange(_poseStale, true))
+        return;
+    for (std::size_t i = 0; i < _children.size(); ++i)
+        _children[i]->MarkMoved();
+    Notify(&Component::OnMoved);
+}
+
+void Object::UpdateWorldPose() const {
+    _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
+    _worldRotation = _localRotation;
+    if (_parent) {
+        _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
+        _worldRotation = _parent->_worldRotation * _worldRotation;
+    }
+    _poseStale = false;
+}
+
+const Mat4& Object::WorldMatrix() const {
+    if (_poseStale)
+        UpdateWorldPose();
+    return _worldMatrix;
+}
+
+Quat Object::Rotation() const {
+    if (_poseStale)
+        UpdateWorldPose();
+    return _worldRotation;
+}
+
+Vec3 Object::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
+
+void Object::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->PointToLocal(position) : position); }
+
+void Object::SetRotation(Quat rotation) { SetLocalRotation(_parent ? Inverse(_parent->Rotation()) * rotation : rotation); }
+
+void Object::SetPose(Vec3 position, Quat rotation) {
+    if (_parent)
+        SetLocalPose(_parent->PointToLocal(position), Inverse(_parent->Rotation()) * rotation);
+    else
+        SetLocalPose(position, rotation);
+}
+
+void Object::LookAt(Vec3 worldPoint, Vec3 up) {
+    if (const Vec3 direction = worldPoint - Position(); !IsZero(direction))
+        SetRotation(LookRotation(direction, up));
+}
+
+void Object::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
+    const Quat turn = AngleAxis(degrees, worldAxis);
+    SetPose(worldPoint + turn * (Position() - worldPoint), turn * Rotation());
+}
+
+Vec3 Object::PointToLocal(Vec3 world) const {
+    Vec3 point = Inverse(_localRotation) * ((_parent ? _parent->PointToLocal(world) : world) - _localPosition);
+    for (int axis = 0; axis < 3; ++axis)
+        point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
+    return point;
+}
+
+}  // namespace engine

@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Fused multiply-adds would make a replay depend on the processor.
 add_compile_options(-pthread -ffp-contract=off -fno-math-errno -Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 uses a deprecated function of its own in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY GLM_FORCE_LEFT_HANDED)
 include_directories(${PROJECT_SOURCE_DIR}/src)

@@ -2,7 +2,9 @@
 
 using namespace engine;
 
-EngineTest::EngineTest() { Loop::Start({.dataFolder = dataFolder.Path(), .fixedFrames = true}); }
+EngineTest::EngineTest() {
+    Loop::Start({.dataFolder = dataFolder.Path(), .fixedFrames = true});
+}
 
 EngineTest::~EngineTest() {
     Loop::Stop();
@@ -14,7 +16,9 @@ void EngineTest::RunFrames(int count, float frameTime) {
         Loop::Frame(frameTime);
 }
 
-void EngineTest::RunFor(float seconds) { RunFrames(RoundToInt(seconds / FrameTime)); }
+void EngineTest::RunFor(float seconds) {
+    RunFrames(RoundToInt(seconds / FrameTime));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int frames = RoundToInt(seconds / FrameTime); !condition(); --frames) {

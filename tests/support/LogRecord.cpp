@@ -13,10 +13,13 @@ LogRecord::LogRecord()
               _errors.emplace_back(text);
       })) {}
 
-LogRecord::~LogRecord() { Log::SetSink(std::move(_previous)); }
+LogRecord::~LogRecord() {
+    Log::SetSink(std::move(_previous));
+}
 
 int LogRecord::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(_lines, [&](const std::string& line) { return Contains(line, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(_lines, [&](const std::string& line) { return Contains(line, text); }));
 }
 
 bool LogRecord::TakeError(std::string_view text) {

@@ -27,10 +27,13 @@ std::vector<Entry>& Entries() {
     return entries;
 }
 
-bool IsWanted(std::string_view figure) { return wanted.empty() || std::ranges::count(wanted, figure) > 0; }
+bool IsWanted(std::string_view figure) {
+    return wanted.empty() || std::ranges::count(wanted, figure) > 0;
+}
 
 bool IsKnown(std::string_view figure) {
-    return std::ranges::any_of(Entries(), [&](const Entry& entry) { return std::ranges::count(entry.figures, figure) > 0; });
+    return std::ranges::any_of(Entries(),
+                               [&](const Entry& entry) { return std::ranges::count(entry.figures, figure) > 0; });
 }
 
 bool MeasureInOwnProcess(const Entry& entry) {
@@ -71,7 +74,9 @@ double MedianSeconds(int runs, const std::function<void()>& work) {
     return times[runs / 2];
 }
 
-const std::string& DataFolder() { return dataFolder; }
+const std::string& DataFolder() {
+    return dataFolder;
+}
 
 }  // namespace bench
 

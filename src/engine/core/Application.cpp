@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::string Application::Version() { return VERSION; }
+std::string Application::Version() {
+    return VERSION;
+}
 
 }  // namespace engine

@@ -23,7 +23,9 @@ CancelToken CancelToken::AlreadyCancelled() {
     return source.Token();
 }
 
-bool CancelToken::IsCancelled() const { return _state && _state->cancelled; }
+bool CancelToken::IsCancelled() const {
+    return _state && _state->cancelled;
+}
 
 void CancelToken::ThrowIfCancelled() const {
     if (IsCancelled())
@@ -43,7 +45,9 @@ void CancelToken::RemoveCallback(ListenerId id) const {
         _state->callbacks.Remove(id);
 }
 
-CancelSource::CancelSource() { _token._state = std::make_shared<CancelToken::State>(); }
+CancelSource::CancelSource() {
+    _token._state = std::make_shared<CancelToken::State>();
+}
 
 CancelSource::CancelSource(const CancelToken& parent) : CancelSource() {
     // Holding the parent keeps a chain of links whole when a source in its middle is dropped.

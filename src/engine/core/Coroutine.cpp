@@ -17,7 +17,9 @@ std::vector<std::shared_ptr<Coroutine>>& Waiting() {
     return waiting;
 }
 
-void ForgetEnded() { std::erase_if(Waiting(), std::mem_fn(&Coroutine::IsDone)); }
+void ForgetEnded() {
+    std::erase_if(Waiting(), std::mem_fn(&Coroutine::IsDone));
+}
 
 Coroutine::Status StatusAfter(const std::exception_ptr& failure) {
     try {

@@ -59,7 +59,9 @@ void EventBase::Clear() {
         std::erase_if(Edit(), [](const Listener& listener) { return !listener.authored; });
 }
 
-bool EventBase::HasListeners() const { return _listeners && !std::ranges::all_of(*_listeners, &Listener::IsOrphan); }
+bool EventBase::HasListeners() const {
+    return _listeners && !std::ranges::all_of(*_listeners, &Listener::IsOrphan);
+}
 
 void EventBase::Remap(const CopyMap& copies) {
     if (_listeners)

@@ -33,7 +33,9 @@ Tracked::Tracked() {
     slots[_life._slot].holder = this;
 }
 
-Tracked::~Tracked() { EndLife(); }
+Tracked::~Tracked() {
+    EndLife();
+}
 
 void Tracked::EndLife() {
     if (!_life.IsAlive())
@@ -54,6 +56,8 @@ void RefBase::Remap(const CopyMap& copies) {
     }
 }
 
-void RefBase::ThrowEmpty() { throw std::logic_error("A reference is empty, or its target has been destroyed."); }
+void RefBase::ThrowEmpty() {
+    throw std::logic_error("A reference is empty, or its target has been destroyed.");
+}
 
 }  // namespace engine

@@ -17,7 +17,9 @@ Routine CallWhen(Wait wait, std::function<void()> callback) {
 
 }  // namespace
 
-Wait NextFrame(CancelToken token) { return Delay(Wait::Clock::None, 0, std::move(token)); }
+Wait NextFrame(CancelToken token) {
+    return Delay(Wait::Clock::None, 0, std::move(token));
+}
 
 Wait Seconds(float seconds, CancelToken token) {
     return Delay(Wait::Clock::Game, Time::State().now + seconds, std::move(token));
@@ -27,14 +29,20 @@ Wait UnscaledSeconds(float seconds, CancelToken token) {
     return Delay(Wait::Clock::Unscaled, Time::State().unscaled + seconds, std::move(token));
 }
 
-Wait NextPhysicsStep(CancelToken token) { return {.at = ResumeAt::PhysicsStep, .token = std::move(token)}; }
-Wait EndOfFrame(CancelToken token) { return {.at = ResumeAt::EndOfFrame, .token = std::move(token)}; }
+Wait NextPhysicsStep(CancelToken token) {
+    return {.at = ResumeAt::PhysicsStep, .token = std::move(token)};
+}
+Wait EndOfFrame(CancelToken token) {
+    return {.at = ResumeAt::EndOfFrame, .token = std::move(token)};
+}
 
 Wait Until(std::function<bool()> condition, CancelToken token) {
     return {.condition = std::move(condition), .token = std::move(token)};
 }
 
-bool RoutineHandle::IsRunning() const { return _coroutine && !_coroutine->IsDone() && !_coroutine->IsAbandoned(); }
+bool RoutineHandle::IsRunning() const {
+    return _coroutine && !_coroutine->IsDone() && !_coroutine->IsAbandoned();
+}
 
 void RoutineHandle::Stop() const {
     if (_coroutine)

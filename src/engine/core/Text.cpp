@@ -62,8 +62,12 @@ std::optional<Number> Parse(std::string_view text) {
 
 }  // namespace
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
 
 bool IsBlank(std::string_view text) {
     while (!text.empty())
@@ -85,10 +89,18 @@ std::string Trim(std::string_view text) {
     return {first, end};
 }
 
-std::string ToLower(std::string_view text) { return MapCharacters(text, towlower_l); }
-std::string ToUpper(std::string_view text) { return MapCharacters(text, towupper_l); }
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return a == b || ToLower(a) == ToLower(b); }
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+std::string ToLower(std::string_view text) {
+    return MapCharacters(text, towlower_l);
+}
+std::string ToUpper(std::string_view text) {
+    return MapCharacters(text, towupper_l);
+}
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a == b || ToLower(a) == ToLower(b);
+}
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}
 
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;

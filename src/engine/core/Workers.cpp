@@ -67,7 +67,9 @@ Pool pool;
 
 }  // namespace
 
-void RunDetached(std::function<void()> work) { pool.Submit(std::move(work)); }
+void RunDetached(std::function<void()> work) {
+    pool.Submit(std::move(work));
+}
 
 Task<> Run(std::function<void()> work, CancelToken token) {
     token.ThrowIfCancelled();
@@ -84,6 +86,8 @@ Task<> Run(std::function<void()> work, CancelToken token) {
     outcome.get();
 }
 
-void Join() { pool.Join(); }
+void Join() {
+    pool.Join();
+}
 
 }  // namespace engine::Workers

@@ -20,7 +20,9 @@ Curve Curve::Linear(std::initializer_list<Key> keys) {
     return curve;
 }
 
-void Curve::AddKey(Key key) { _keys.insert(std::ranges::upper_bound(_keys, key.time, {}, &Key::time), key); }
+void Curve::AddKey(Key key) {
+    _keys.insert(std::ranges::upper_bound(_keys, key.time, {}, &Key::time), key);
+}
 
 float Curve::Evaluate(float time) const {
     if (_keys.empty())

@@ -15,7 +15,9 @@ std::uint32_t Random::Next() {
     return (bits ^ bits >> 31) >> 32;
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 8) / (1 << 24); }
+float Random::Value() {
+    return static_cast<float>(Next() >> 8) / (1 << 24);
+}
 
 int Random::Int(int low, int high) {
     if (high <= low)

@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-Vec3 AnyPerpendicular(Vec3 unit) { return Normalized(Cross(Abs(unit.y) < 0.9f ? Axis::Up : Axis::Back, unit)); }
+Vec3 AnyPerpendicular(Vec3 unit) {
+    return Normalized(Cross(Abs(unit.y) < 0.9f ? Axis::Up : Axis::Back, unit));
+}
 
 /// Rounding must not turn an angle of 0 into 359.99997.
 float WrapDegrees(float radians) {
@@ -53,7 +55,9 @@ Quat Lerp(Quat from, Quat to, float t) {
     return glm::normalize(from * (1 - t) + to * (t * Sign(glm::dot(from, to))));
 }
 
-Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(Quat from, Quat to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     const float angle = Angle(from, to);
@@ -65,7 +69,9 @@ float Angle(Quat a, Quat b) {
     return 2 * Degrees(std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), Abs(turn.w)));
 }
 
-bool IsFinite(Quat rotation) { return std::isfinite(glm::dot(rotation, rotation)); }
+bool IsFinite(Quat rotation) {
+    return std::isfinite(glm::dot(rotation, rotation));
+}
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -14,14 +14,18 @@ float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }
 
-float PingPong(float value, float length) { return length - Abs(Repeat(value, 2 * length) - length); }
+float PingPong(float value, float length) {
+    return length - Abs(Repeat(value, 2 * length) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360);
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 namespace {
 
@@ -32,11 +36,21 @@ int Saturate(double value) {
 
 }  // namespace
 
-int RoundToInt(float value) { return Saturate(std::nearbyint(value)); }
-int FloorToInt(float value) { return Saturate(std::floor(value)); }
-int CeilToInt(float value) { return Saturate(std::ceil(value)); }
-int TruncateToInt(float value) { return Saturate(value); }
-int SaturatingAdd(int a, int b) { return Saturate(static_cast<double>(a) + b); }
+int RoundToInt(float value) {
+    return Saturate(std::nearbyint(value));
+}
+int FloorToInt(float value) {
+    return Saturate(std::floor(value));
+}
+int CeilToInt(float value) {
+    return Saturate(std::ceil(value));
+}
+int TruncateToInt(float value) {
+    return Saturate(value);
+}
+int SaturatingAdd(int a, int b) {
+    return Saturate(static_cast<double>(a) + b);
+}
 
 float SmoothDamp(float value, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     smoothTime = Max(smoothTime, 1e-4f);
@@ -60,6 +74,8 @@ float SmoothDampAngle(float value, float target, float& velocity, float smoothTi
     return SmoothDamp(value, value + DeltaAngle(value, target), velocity, smoothTime, deltaTime, maxSpeed);
 }
 
-float Noise(float x, float y) { return Clamp01(0.5f + 0.7f * stb_perlin_noise3(x, y, 0, 0, 0, 0)); }
+float Noise(float x, float y) {
+    return Clamp01(0.5f + 0.7f * stb_perlin_noise3(x, y, 0, 0, 0, 0));
+}
 
 }  // namespace engine

@@ -37,17 +37,25 @@ Routine CallOnTime(float firstAfter, float interval, std::function<void()> callb
 
 }  // namespace
 
-const std::string& Component::Name() const { return _owner->Name(); }
+const std::string& Component::Name() const {
+    return _owner->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && _created)
         World::Get().Refresh(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && !_destroying && _owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroying && _owner->ActiveInHierarchy();
+}
 
-void Component::Destroy(float delay) { World::Get().DestroyLater(*this, delay); }
-void Component::DestroyNow() { World::Get().Destroy(*this); }
+void Component::Destroy(float delay) {
+    World::Get().DestroyLater(*this, delay);
+}
+void Component::DestroyNow() {
+    World::Get().Destroy(*this);
+}
 
 Component::Activities& Component::Running() {
     if (!_activities)

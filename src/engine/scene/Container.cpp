@@ -38,7 +38,8 @@ Tracked* Container::Realize(Binding& binding) {
 std::shared_ptr<void> Container::Find(const std::type_info& type, bool required) {
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = *_bindings[i];
-        const auto contract = std::ranges::find_if(binding.contracts, [&](const Contract& it) { return *it.type == type; });
+        const auto contract =
+            std::ranges::find_if(binding.contracts, [&](const Contract& it) { return *it.type == type; });
         if (contract != binding.contracts.end())
             if (Tracked* service = Realize(binding))
                 return {binding.instance, contract->cast(*service)};
@@ -55,7 +56,8 @@ void Container::InjectTree(Object& root) {
         try {
             component->Inject(*this);
         } catch (const std::exception& error) {
-            Log::Error(Format("Cannot inject {0} on {1}: {2}", component->ClassName(), component->Owner().Path(), error.what()));
+            Log::Error(Format("Cannot inject {0} on {1}: {2}", component->ClassName(), component->Owner().Path(),
+                              error.what()));
         }
     }
 }

@@ -51,8 +51,7 @@ public:
         /// Constructed from these services, passed by reference.
         template <class... Services>
         Source& From() {
-            return FromFactory(
-                [services = &_container] { return services->Construct<T, Services...>(); });
+            return FromFactory([services = &_container] { return services->Construct<T, Services...>(); });
         }
         Source& FromFactory(std::function<std::shared_ptr<T>()> make) {
             _binding.make = [make = std::move(make)] { return std::shared_ptr<Tracked>(make()); };

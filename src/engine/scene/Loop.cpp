@@ -70,7 +70,9 @@ void RunStage(Stage stage) {
         Log::Guarded(steps[i]);
 }
 
-void Loop::Hook(Stage stage, std::function<void()> step) { StepsOf(stage).push_back(std::move(step)); }
+void Loop::Hook(Stage stage, std::function<void()> step) {
+    StepsOf(stage).push_back(std::move(step));
+}
 
 void Loop::Start(const Options& options) {
     DataFolder::Open(options.dataFolder);
@@ -97,7 +99,9 @@ void Loop::Frame(float seconds) {
     EndFrame();
 }
 
-void Loop::FinishSceneLoad() { LoadRequestedScene(); }
+void Loop::FinishSceneLoad() {
+    LoadRequestedScene();
+}
 
 void Loop::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused)

@@ -32,11 +32,19 @@ Object& Object::AddChild(std::string name, Vec3 localPosition, Quat localRotatio
     return child;
 }
 
-void Object::Destroy(float delay) { World::Get().DestroyLater(*this, delay); }
-void Object::DestroyNow() { World::Get().Destroy({this}); }
-void Object::KeepAcrossScenes() { Root()._persistent = true; }
+void Object::Destroy(float delay) {
+    World::Get().DestroyLater(*this, delay);
+}
+void Object::DestroyNow() {
+    World::Get().Destroy({this});
+}
+void Object::KeepAcrossScenes() {
+    Root()._persistent = true;
+}
 
-std::string Object::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string Object::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
 void Object::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count)
@@ -90,9 +98,13 @@ void Object::NotifyWithChildren(void (Component::*callback)()) {
         object->Notify(callback);
 }
 
-Object& Object::Root() const { return _parent ? _parent->Root() : const_cast<Object&>(*this); }
+Object& Object::Root() const {
+    return _parent ? _parent->Root() : const_cast<Object&>(*this);
+}
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 std::vector<Object*>& Object::Siblings() const {
     return _parent ? _parent->_children : _template ? World::Get().templates : World::Get().roots;
@@ -133,7 +145,9 @@ void Object::SetParent(Object* parent, Keep keep) {
         _parent->Notify(&Component::OnChildrenChanged);
 }
 
-int Object::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Object::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = Siblings();
@@ -174,7 +188,9 @@ Component& Object::Attach(const ComponentType& type) {
     return component;
 }
 
-void Object::Introduce(Component& component) { World::Get().Refresh(component); }
+void Object::Introduce(Component& component) {
+    World::Get().Refresh(component);
+}
 
 void* Object::First(TypeQuery& query) const {
     for (Component* component : _components)
@@ -215,7 +231,9 @@ void Object::CollectInChildren(TypeQuery& query, Inactive inactive, std::vector<
 }
 
 // In a template nothing is active in the hierarchy, so there an object's own flag decides.
-bool Object::IsSearched() const { return _activeInHierarchy || (_activeSelf && IsTemplate()); }
+bool Object::IsSearched() const {
+    return _activeInHierarchy || (_activeSelf && IsTemplate());
+}
 
 void Object::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(Format("{0} has no {1}.", Path(), TypeName(type)));

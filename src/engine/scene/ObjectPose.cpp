@@ -57,11 +57,17 @@ Quat Object::Rotation() const {
     return _worldRotation;
 }
 
-Vec3 Object::WorldScale() const { return _parent ? _parent->WorldScale() * _localScale : _localScale; }
+Vec3 Object::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(_parent ? _parent->PointToLocal(position) : position); }
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent ? _parent->PointToLocal(position) : position);
+}
 
-void Object::SetRotation(Quat rotation) { SetLocalRotation(_parent ? Inverse(_parent->Rotation()) * rotation : rotation); }
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(_parent ? Inverse(_parent->Rotation()) * rotation : rotation);
+}
 
 void Object::SetPose(Vec3 position, Quat rotation) {
     if (_parent)

@@ -35,7 +35,9 @@ std::shared_ptr<void> LoadUntyped(std::string_view name, const std::type_info& t
     return entry.made;
 }
 
-void RegisterTemplate(std::string name, std::function<void(Object&)> build) { templates[std::move(name)] = {std::move(build)}; }
+void RegisterTemplate(std::string name, std::function<void(Object&)> build) {
+    templates[std::move(name)] = {std::move(build)};
+}
 
 Object* LoadTemplate(std::string_view name) {
     const auto found = templates.find(name);

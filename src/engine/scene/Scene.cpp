@@ -48,7 +48,8 @@ void Build(const SceneEntry& scene) {
     RunStage(Loop::Stage::Layout);
 }
 
-Object* FirstObject(const std::vector<Object*>& objects, Inactive inactive, const std::function<bool(Object&)>& wanted) {
+Object* FirstObject(const std::vector<Object*>& objects, Inactive inactive,
+                    const std::function<bool(Object&)>& wanted) {
     for (Object* object : objects)
         if (inactive == Inactive::Include || object->ActiveInHierarchy())
             if (Object* found = wanted(*object) ? object : FirstObject(object->Children(), inactive, wanted))
@@ -64,7 +65,9 @@ Container& Container::Project() {
     return *projectContainer;
 }
 
-Container* Container::OfScene() { return sceneContainer.get(); }
+Container* Container::OfScene() {
+    return sceneContainer.get();
+}
 
 void LoadRequestedScene() {
     if (!requestedIndex)
@@ -91,16 +94,22 @@ void UnloadEverything() {
     requestedIndex.reset();
 }
 
-void Scene::Register(std::string name, std::function<void()> build) { scenes.push_back({std::move(name), std::move(build)}); }
+void Scene::Register(std::string name, std::function<void()> build) {
+    scenes.push_back({std::move(name), std::move(build)});
+}
 
-int Scene::Count() { return static_cast<int>(scenes.size()); }
+int Scene::Count() {
+    return static_cast<int>(scenes.size());
+}
 
 int Scene::IndexOf(std::string_view name) {
     const auto found = std::ranges::find(scenes, name, &SceneEntry::name);
     return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
 }
 
-std::string Scene::NameAt(int index) { return index >= 0 && index < Count() ? scenes[index].name : ""; }
+std::string Scene::NameAt(int index) {
+    return index >= 0 && index < Count() ? scenes[index].name : "";
+}
 
 void Scene::Load(std::string_view name) {
     if (IndexOf(name) < 0)
@@ -114,8 +123,12 @@ void Scene::Load(int index) {
     requestedIndex = index;
 }
 
-int Scene::ActiveIndex() { return activeIndex; }
-std::string Scene::ActiveName() { return NameAt(activeIndex); }
+int Scene::ActiveIndex() {
+    return activeIndex;
+}
+std::string Scene::ActiveName() {
+    return NameAt(activeIndex);
+}
 
 void Scene::Assemble(const std::function<void()>& build) {
     const CreationHold hold;

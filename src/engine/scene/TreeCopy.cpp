@@ -52,7 +52,8 @@ private:
         std::vector<const void*> values;
         for (const auto& [original, copy] : _components) {
             values.clear();
-            original->_type->visitFields(*original, [&](std::string_view, Field field) { values.push_back(field.address); });
+            original->_type->visitFields(*original,
+                                         [&](std::string_view, Field field) { values.push_back(field.address); });
             auto value = values.begin();
             copy->_type->visitFields(*copy, [&](std::string_view, Field field) {
                 field.type.assign(field.address, *value++);
@@ -65,7 +66,9 @@ private:
     std::vector<std::pair<Component*, Component*>> _components;
 };
 
-Object& Object::Instantiate(Object* parent) const { return TreeCopy::Make(*this, parent, std::nullopt); }
+Object& Object::Instantiate(Object* parent) const {
+    return TreeCopy::Make(*this, parent, std::nullopt);
+}
 
 Object& Object::Instantiate(Vec3 worldPosition, Quat worldRotation, Object* parent) const {
     return TreeCopy::Make(*this, parent, Pose{worldPosition, worldRotation});

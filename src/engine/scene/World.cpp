@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-bool IsGone(const Tracked* tracked) { return !tracked->Life().IsAlive(); }
+bool IsGone(const Tracked* tracked) {
+    return !tracked->Life().IsAlive();
+}
 
 }  // namespace
 
@@ -115,8 +117,8 @@ void World::RunStarts() {
 }
 
 void World::Run(Pass pass) {
-    static constexpr void (Component::*Callbacks[PassCount])() = {&Component::OnPhysicsStep, &Component::OnFrame,
-                                                                  &Component::OnLateFrame};
+    static constexpr void (Component::* Callbacks[PassCount])() = {&Component::OnPhysicsStep, &Component::OnFrame,
+                                                                   &Component::OnLateFrame};
     RunStarts();
     auto& [sorted, joining] = _schedules[pass];
     if (!joining.empty()) {
@@ -160,7 +162,9 @@ void World::TellQuit() {
             Call(*component, &Component::OnApplicationQuit);
 }
 
-void World::DestroyLater(Tracked& target, float delay) { _toDestroy.push_back({&target, Time::State().now + delay}); }
+void World::DestroyLater(Tracked& target, float delay) {
+    _toDestroy.push_back({&target, Time::State().now + delay});
+}
 
 void World::DestroyDue() {
     // A destroy step may add to the list.

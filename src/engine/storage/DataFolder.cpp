@@ -19,7 +19,9 @@ int folder = -1;  ///< held open for its lock
 std::mutex writing;
 std::function<bool(WriteStep)> writeFault;
 
-std::string PathOf(std::string_view name) { return folderPath + "/" + std::string(name); }
+std::string PathOf(std::string_view name) {
+    return folderPath + "/" + std::string(name);
+}
 
 bool WriteAll(int file, std::string_view text) {
     while (!text.empty()) {
@@ -58,11 +60,17 @@ void Close() {
         close(std::exchange(folder, -1));
 }
 
-const std::string& Path() { return folderPath; }
+const std::string& Path() {
+    return folderPath;
+}
 
-bool Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
+bool Exists(std::string_view name) {
+    return access(PathOf(name).c_str(), F_OK) == 0;
+}
 
-std::optional<std::string> Read(std::string_view name) { return ReadFile(PathOf(name)); }
+std::optional<std::string> Read(std::string_view name) {
+    return ReadFile(PathOf(name));
+}
 
 bool Write(std::string_view name, std::string_view text) {
     const std::scoped_lock lock(writing);
@@ -89,7 +97,9 @@ bool Write(std::string_view name, std::string_view text) {
     }
 }
 
-bool Delete(std::string_view name) { return unlink(PathOf(name).c_str()) == 0; }
+bool Delete(std::string_view name) {
+    return unlink(PathOf(name).c_str()) == 0;
+}
 
 std::optional<std::string> SetAside(std::string_view name) {
     std::string aside;

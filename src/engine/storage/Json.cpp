@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 using Kind = FieldType::Kind;
 
 constexpr int MaxDepth = 64;
@@ -166,8 +167,9 @@ private:
     }
 
     int ReadInt(const Json& json) const {
-        const bool fits = json.is_number_unsigned() ? std::in_range<int>(json.get<std::uint64_t>())
-                                                    : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
+        const bool fits = json.is_number_unsigned()
+                              ? std::in_range<int>(json.get<std::uint64_t>())
+                              : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
         Expect(fits, "a whole number");
         return json.get<int>();
     }
@@ -188,7 +190,8 @@ private:
         const std::string text = json.get<std::string>();
         const char* end = text.data() + text.size();
         std::uint32_t rgb = 0;
-        Expect(text.size() == 7 && text[0] == '#' && std::from_chars(text.data() + 1, end, rgb, 16).ptr == end, "#rrggbb");
+        Expect(text.size() == 7 && text[0] == '#' && std::from_chars(text.data() + 1, end, rgb, 16).ptr == end,
+               "#rrggbb");
         color = Color::Hex(rgb);
     }
 
@@ -261,6 +264,8 @@ std::string WriteJson(Field field, JsonStyle style) {
     return Write(field).dump(style == JsonStyle::Indented ? 4 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
-void ReadJson(std::string_view text, Field field, UnknownMembers unknown) { Reader(unknown).Read(Parse(text), field); }
+void ReadJson(std::string_view text, Field field, UnknownMembers unknown) {
+    Reader(unknown).Read(Parse(text), field);
+}
 
 }  // namespace engine

@@ -45,19 +45,33 @@ void SetFileAside(std::string_view why) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return entries.contains(key); }
-int GetInt(std::string_view key, int fallback) { return Find(key).integer.value_or(fallback); }
-float GetFloat(std::string_view key, float fallback) { return Find(key).number.value_or(fallback); }
+bool Has(std::string_view key) {
+    return entries.contains(key);
+}
+int GetInt(std::string_view key, int fallback) {
+    return Find(key).integer.value_or(fallback);
+}
+float GetFloat(std::string_view key, float fallback) {
+    return Find(key).number.value_or(fallback);
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Find(key).text.value_or(std::string(fallback));
 }
 
-void SetInt(std::string_view key, int value) { Set({.key = std::string(key), .integer = value}); }
-void SetFloat(std::string_view key, float value) { Set({.key = std::string(key), .number = value}); }
-void SetString(std::string_view key, std::string_view value) { Set({.key = std::string(key), .text = std::string(value)}); }
+void SetInt(std::string_view key, int value) {
+    Set({.key = std::string(key), .integer = value});
+}
+void SetFloat(std::string_view key, float value) {
+    Set({.key = std::string(key), .number = value});
+}
+void SetString(std::string_view key, std::string_view value) {
+    Set({.key = std::string(key), .text = std::string(value)});
+}
 
-void Delete(std::string_view key) { changed |= entries.erase(std::string(key)) > 0; }
+void Delete(std::string_view key) {
+    changed |= entries.erase(std::string(key)) > 0;
+}
 
 void DeleteAll() {
     changed |= !entries.empty();

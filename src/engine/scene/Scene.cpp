@@ -39,11 +39,13 @@ void Unload(const std::function<std::vector<Object*>()>& roots) {
 void Build(const SceneEntry& scene) {
     const CreationHold hold;
     sceneContainer = std::make_unique<Container>(&Container::Project());
+    const std::vector<Object*> carriedOver = World::Get().roots;
     Log::Guarded(scene.build);
     for (SceneInstaller* installer : Scene::FindAll<SceneInstaller>())
         Log::Guarded([&] { installer->InstallBindings(*sceneContainer); });
-    for (Object* root : Scene::Roots())
-        sceneContainer->InjectTree(*root);
+    for (Object* root : std::vector(World::Get().roots))
+        if (std::ranges::count(carriedOver, root) == 0)
+            sceneContainer->InjectTree(*root);
     sceneContainer->ResolveEager();
     RunStage(Loop::Stage::Layout);
 }

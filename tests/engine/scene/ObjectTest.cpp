@@ -1,0 +1,178 @@
+#include "engine/scene/Probe.h"
+#include "engine/scene/Resources.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Objects : public EngineTest {
+protected:
+    Objects() { Probe::Take(); }
+};
+
+struct ILamp {
+    virtual ~ILamp() = default;
+    bool lit = false;
+};
+
+class Lamp : public Component, public ILamp {
+public:
+    void Light() { lit = true; }
+};
+
+struct Circuit {
+    std::vector<Ref<ILamp>> lamps;
+    FIELDS(Circuit, lamps)
+};
+
+class Fitting : public Component {
+public:
+    bool fused = false;
+    FIELDS(Fitting, fused)
+};
+
+class Switch : public Fitting {
+public:
+    Circuit circuit;
+    Ref<Object> mains;
+    std::shared_ptr<Asset> sound;
+    Event<> Flipped;
+    FIELDS(Switch, circuit, mains, sound, Flipped)
+
+    int flips = 0;
+};
+
+}  // namespace
+
+TEST_F(Objects, ActivateDownTheTreeAndAreCreatedOnFirstActivation) {
+    Object& parent = Object::Create("P");
+    parent.SetActive(false);
+    Object& child = parent.AddChild("C");
+    child.Add<EarlyProbe>();
+    parent.Add<Probe>();
+    EXPECT_TRUE(child.ActiveSelf() && !child.ActiveInHierarchy());
+
+    parent.SetActive(true);
+    parent.SetActive(true);
+    EXPECT_EQ(Probe::Take(), "P.Create P.Enable C.Create C.Enable");
+    parent.SetActive(false);
+    child.SetParent(nullptr);
+    EXPECT_EQ(Probe::Take(), "P.Disable C.Disable C.Enable");
+}
+
+TEST_F(Objects, AreDestroyedWithTheirChildrenAtTheFramesEnd) {
+    Object& parent = Object::Create("P");
+    const Ref<ILamp> lamp = parent.AddChild("C").Add<Lamp>();
+    const Ref<Object> delayed = Object::Create("Delayed");
+    parent.Destroy();
+    delayed->Destroy(1);
+    EXPECT_EQ(Scene::Find<ILamp>(), lamp);
+    RunFrames();
+    Object::Create("Reuses the places").Add<Probe>();
+    EXPECT_FALSE(lamp);
+    EXPECT_FALSE(Scene::Find<ILamp>(Inactive::Include));
+    EXPECT_TRUE(delayed);
+    RunFor(1);
+    EXPECT_FALSE(delayed);
+}
+
+TEST_F(Objects, MayDestroyThemselvesInAnyCallback) {
+    for (const std::string fatal : {"Create", "Enable", "Start", "Step", "Frame", "Late", "Disable", "Destroy"}) {
+        const Ref<Object> object = Object::Create("A");
+        object->Add<Probe>([&](Probe& probe) {
+            probe.after = [&probe, fatal](std::string_view step) {
+                if (step == fatal)
+                    probe.Owner().DestroyNow();
+            };
+        });
+        RunFrames();
+        if (object)
+            object->Require<Probe>().Destroy();
+        RunFrames(2);
+        EXPECT_FALSE(object) << fatal;
+        EXPECT_EQ(std::ranges::count(Probe::journal, "A.Destroy"), 1) << fatal;
+        EXPECT_THAT(Probe::Take(), testing::EndsWith("A.Destroy"));
+    }
+}
+
+TEST_F(Objects, ACopyPointsIntoItselfAndSharesWhatLiesOutside) {
+    Object& mains = Object::Create("Mains");
+    Resources::RegisterTemplate("Rooms/Hall", [&](Object& root) {
+        auto& lamp = root.AddChild("Lamp").Add<Lamp>();
+        auto& toggle = root.Add<Switch>();
+        toggle.fused = true;
+        toggle.circuit.lamps = {lamp};
+        toggle.mains = mains;
+        toggle.sound = std::make_shared<Asset>();
+        toggle.flips = 5;
+        toggle.Flipped.Author(lamp, &Lamp::Light);
+        toggle.Flipped.Add([] { FAIL() << "a run-time listener was copied"; });
+    });
+    const Switch& original = Resources::LoadTemplate("Rooms/Hall")->Require<Switch>();
+    EXPECT_FALSE(Scene::Find<Switch>(Inactive::Include));
+
+    Switch& copy = Instantiate(original);
+    copy.Flipped();
+    EXPECT_EQ(copy.circuit.lamps[0], copy.Owner().GetInChildren<ILamp>());
+    EXPECT_TRUE(copy.circuit.lamps[0]->lit);
+    EXPECT_FALSE(original.circuit.lamps[0]->lit);
+    EXPECT_TRUE(copy.fused && copy.mains == &mains && copy.sound == original.sound && copy.flips == 0);
+
+    EXPECT_TRUE(copy.SetBoolField("fused", false) && !copy.fused);
+    EXPECT_FALSE(copy.SetBoolField("mains", true));
+}
+
+TEST_F(Objects, ACopyWakesInsideTheCallUnlessItsParentIsInactive) {
+    Object& original = Object::CreateTemplate("T");
+    original.Add<Probe>();
+    Object& holder = Object::Create("Holder");
+    holder.SetActive(false);
+    original.Instantiate(&holder);
+    EXPECT_EQ(Probe::Take(), "");
+    original.Instantiate();
+    EXPECT_EQ(Probe::Take(), "T(Clone).Create T(Clone).Enable");
+}
+
+TEST_F(Objects, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
+    Object& root = Object::Create("Root");
+    Object& first = root.AddChild("First");
+    ILamp* second = &root.AddChild("Second").Add<Lamp>();
+    ILamp* deep = &first.AddChild("Deep").Add<Lamp>();
+    ILamp* own = &root.Add<Lamp>();
+    first.SetActive(false);
+
+    EXPECT_THAT(root.GetAllInChildren<ILamp>(), ElementsAre(own, second));
+    EXPECT_THAT(root.GetAllInChildren<ILamp>(Inactive::Include), ElementsAre(own, deep, second));
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(second, own));
+    EXPECT_EQ(first.GetInParents<ILamp>(), own);
+    EXPECT_EQ(root.FindChild("First/Deep")->Get<ILamp>(), deep);
+}
+
+TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {
+    Object& parent = Object::Create("Parent");
+    parent.SetPose({10, 0, 0}, Euler(0, 90, 0));
+    parent.SetLocalScale(Vec3(2));
+    Object& object = Object::Create("Object");
+    object.SetPosition({12, 0, 0});
+
+    object.SetParent(&parent, Keep::World);
+    EXPECT_THAT(object.LocalPosition(), IsNear(Vec3(0, 0, 1), 1e-5f));
+    EXPECT_THAT(object.PointToWorld(Axis::Forward), IsNear(Vec3(12, 0, 1), 1e-5f));
+    parent.SetPosition({});
+    EXPECT_THAT(object.Position(), IsNear(Vec3(2, 0, 0), 1e-5f));
+    object.SetParent(nullptr, Keep::Local);
+    EXPECT_THAT(object.Position(), IsNear(Vec3(0, 0, 1), 1e-5f));
+
+    object.SetPosition({NAN, 0, 0});
+    EXPECT_TRUE(log.TakeError("Object was given a position"));
+    EXPECT_TRUE(IsFinite(object.Position()));
+}
+
+TEST(Layers, BitThirtyOneWorksAndAnUnknownNameMatchesNothing) {
+    Layers::Define(31, "Last");
+    EXPECT_EQ(Layers::Find("Ignore Raycast"), 2);
+    EXPECT_EQ(Layers::Find("Unknown"), -1);
+    EXPECT_EQ(LayerMask::Named({"Last", "Unknown"}).bits, 1u << 31);
+}

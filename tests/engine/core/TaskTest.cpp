@@ -34,7 +34,9 @@ Task<int> AnswerAfter(float seconds) {
     co_return 42;
 }
 
-Task<> Collect(Task<int> task, std::vector<int>* answers) { answers->push_back(co_await task); }
+Task<> Collect(Task<int> task, std::vector<int>* answers) {
+    answers->push_back(co_await task);
+}
 
 Task<> FailAfterAFrame() {
     co_await NextFrame();

@@ -11,8 +11,10 @@ TEST(Rotation, IsLeftHandedAndAppliesRollThenPitchThenYaw) {
 }
 
 TEST(Rotation, EulerAnglesReadBackInOneTurn) {
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{10, 20, 30}, {10, 20, 30}}, {{-10, -170, -45}, {350, 190, 315}}, {{0, 725, 0}, {0, 5, 0}}, {{90, 40, 0}, {90, 40, 0}}};
+    const std::pair<Vec3, Vec3> cases[] = {{{10, 20, 30}, {10, 20, 30}},
+                                           {{-10, -170, -45}, {350, 190, 315}},
+                                           {{0, 725, 0}, {0, 5, 0}},
+                                           {{90, 40, 0}, {90, 40, 0}}};
     for (const auto& [given, read] : cases)
         EXPECT_THAT(EulerAngles(Euler(given)), IsNear(read, 0.05f));
 }

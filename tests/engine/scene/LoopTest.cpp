@@ -49,7 +49,8 @@ TEST_F(Frames, RunTheirStepsInOrder) {
     NoteAfter(NextPhysicsStep(), "stepped");
     Probe::Take();
     RunFrames(1, 0.04f);
-    EXPECT_EQ(Probe::Take(), "A.Start B.Start A.Step B.Step stepped A.Step B.Step A.Frame B.Frame task A.Late B.Late end");
+    EXPECT_EQ(Probe::Take(),
+              "A.Start B.Start A.Step B.Step stepped A.Step B.Step A.Frame B.Frame task A.Late B.Late end");
 }
 
 TEST_F(Frames, KeepThreeClocksAndClampALongFrame) {
@@ -94,8 +95,9 @@ TEST_F(Frames, LoadASceneInOrderAndKeepPersistentObjects) {
         Object::Create("Installer").Add<Installer>();
     });
     Scene::Loaded.Remove(loaded);
-    EXPECT_THAT(Probe::Take(), testing::StrEq("Install B.Inject A.Inject Off.Inject A.Create A.Enable B.Create B.Enable "
-                                                 "Loaded Initialize A.Start B.Start"));
+    EXPECT_THAT(Probe::Take(),
+                testing::StrEq("Install B.Inject A.Inject Off.Inject A.Create A.Enable B.Create B.Enable "
+                               "Loaded Initialize A.Start B.Start"));
     Container& services = *Container::OfScene();
     EXPECT_EQ(&services.Resolve<Alarm>().clock, &services.Resolve<Clock>());
     EXPECT_EQ(services.Resolve<EarlyProbe>().Name(), "A");

@@ -50,8 +50,15 @@ TEST(Json, KeepsDefaultsAndIgnoresUnknownMembers) {
 }
 
 TEST(Json, RaisesOnMalformedOrWronglyTypedText) {
-    const std::string cases[] = {"{", "[]", "null", R"({"seats":"2"})", R"({"seats":4294967296})", R"({"wheels":{}})",
-                                 R"({"size":[1e99]})", R"({"fuel":"Coal"})", std::string(100'000, '[')};
+    const std::string cases[] = {"{",
+                                 "[]",
+                                 "null",
+                                 R"({"seats":"2"})",
+                                 R"({"seats":4294967296})",
+                                 R"({"wheels":{}})",
+                                 R"({"size":[1e99]})",
+                                 R"({"fuel":"Coal"})",
+                                 std::string(100'000, '[')};
     for (const std::string& text : cases)
         EXPECT_THROW(FromJson<Van>(text), JsonError) << text.substr(0, 30);
 }

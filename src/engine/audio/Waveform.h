@@ -35,7 +35,7 @@ struct Tone {
     float lowPass = 0;  ///< 0 leaves it open
 };
 
-/// Noise within a band, about as loud as a tone of the same gain. Its length works as a tone's.
+/// Noise within a band, with its peaks at `gain`. Its length works as a tone's.
 struct Hiss {
     float at = 0;
     float length = 0;
@@ -90,11 +90,12 @@ public:
     Waveform& Saturate(float drive);
     Waveform& Reverb(float decay, float wet);
     Waveform& Fade(float in, float out);
-    /// Takes out any offset and scales the loudest sample to `peak`.
+    /// Scales the loudest sample to `peak`. A loop is centred on zero first.
     Waveform& Normalize(float peak = 0.8f);
 
 private:
-    void MixSamples(const std::vector<float>& samples, float gain, float at);
+    Waveform VoiceOfLength(float length) const;
+    Waveform& MixVoice(Waveform& voice, const Envelope& envelope, float gain, float at);
     template <class Filter>
     Waveform& Apply(Filter filter);
 

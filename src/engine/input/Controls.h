@@ -33,6 +33,7 @@ struct Control {
 namespace Controls {
 
 inline constexpr float PressPoint = 0.5f;
+inline constexpr std::string_view DualSenseLayout = "DualSenseGamepadHID";
 
 std::span<const Control> All();
 /// None for an unknown path.

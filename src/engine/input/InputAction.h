@@ -93,10 +93,12 @@ private:
 
     void Update();
     void UpdateButton(bool down);
-    void UpdateValue(Vec2 previous);
+    void UpdateValue();
+    void Perform();
     Vec2 Read() const;
     Vec2 ReadBinding(std::size_t index) const;
     Vec2 ReadComposite(std::size_t index) const;
+    void ChangeOverride(int bindingIndex, std::optional<std::string> path);
     void ResolveControls();
 
     InputActionMap& _map;

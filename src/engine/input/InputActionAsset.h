@@ -48,7 +48,7 @@ public:
     /// Raised when an override of one of the asset's bindings is set or removed.
     static inline Event<InputActionAsset&> BoundControlsChanged;
 
-    InputActionAsset() = default;
+    InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;
 
     const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return _maps; }
@@ -68,7 +68,7 @@ public:
     bool LoadOverrides(std::string_view json);
 
 private:
-    static void UpdateAll();
+    void Update();
 
     std::vector<std::unique_ptr<InputActionMap>> _maps;
 };

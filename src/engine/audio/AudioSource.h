@@ -49,9 +49,9 @@ private:
 
     std::shared_ptr<AudioClip> _playing;
     float _time = 0;
-    int _take = 0;  ///< tells one Play from every other
+    int _take = 0;                   ///< tells one Play from every other
     std::optional<float> _distance;  ///< from the listener, as of the last frame
-    float _recedingSpeed = 0;  ///< metres a second
+    float _recedingSpeed = 0;        ///< metres a second
 };
 
 /// Muffles the source on its object.

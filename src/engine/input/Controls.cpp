@@ -117,10 +117,9 @@ void ListGamepadSide(DeviceList& pad, const std::string& side, const std::string
 
 void ListGamepad(DeviceList pad) {
     constexpr std::pair<const char*, const char*> Buttons[] = {
-        {"buttonSouth", "A"},        {"buttonEast", "B"},         {"buttonWest", "X"},
-        {"buttonNorth", "Y"},        {"start", "Start"},          {"select", "Select"},
-        {"dpad/up", "D-Pad Up"},     {"dpad/down", "D-Pad Down"}, {"dpad/left", "D-Pad Left"},
-        {"dpad/right", "D-Pad Right"}};
+        {"buttonSouth", "A"},        {"buttonEast", "B"},          {"buttonWest", "X"},     {"buttonNorth", "Y"},
+        {"start", "Start"},          {"select", "Select"},         {"dpad/up", "D-Pad Up"}, {"dpad/down", "D-Pad Down"},
+        {"dpad/left", "D-Pad Left"}, {"dpad/right", "D-Pad Right"}};
     for (const auto& button : Buttons)
         pad.AddButton(button.first, [name = button.first] { return GamepadButton(name); }, button.second);
 

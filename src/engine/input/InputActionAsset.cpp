@@ -151,8 +151,9 @@ std::shared_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view js
     for (const MapRecord& mapRecord : record.maps) {
         InputActionMap& map = *asset->_maps.emplace_back(std::make_unique<InputActionMap>(*asset, mapRecord.name));
         for (const ActionRecord& action : mapRecord.actions) {
-            map._actions.push_back(std::make_unique<InputAction>(
-                map, action.name, action.kind, action.expects, Flatten(action.bindings, map.Name() + "/" + action.name)));
+            map._actions.push_back(
+                std::make_unique<InputAction>(map, action.name, action.kind, action.expects,
+                                              Flatten(action.bindings, map.Name() + "/" + action.name)));
         }
     }
     return asset;
@@ -227,7 +228,8 @@ bool InputActionAsset::LoadOverrides(std::string_view json) {
     for (InputAction* action : Actions()) {
         for (int index = 0; index < std::ssize(action->Bindings()); ++index) {
             const auto saved = std::ranges::find(overrides.bindings, action->Bindings()[index].id, &OverrideRecord::id);
-            action->ChangeOverride(index, saved == overrides.bindings.end() ? std::nullopt : std::optional(saved->path));
+            action->ChangeOverride(index,
+                                   saved == overrides.bindings.end() ? std::nullopt : std::optional(saved->path));
         }
     }
     return true;

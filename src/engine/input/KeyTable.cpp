@@ -21,8 +21,11 @@ static_assert(std::size(Names) == static_cast<int>(Key::Count));
 
 /// From each of these keys on, the keys and their codes run in step. The last run comes first.
 constexpr std::pair<Key, int> Runs[] = {
-    {Key::RightCtrl, SDL_SCANCODE_RCTRL},     {Key::LeftCtrl, SDL_SCANCODE_LCTRL}, {Key::Insert, SDL_SCANCODE_INSERT},
-    {Key::Semicolon, SDL_SCANCODE_SEMICOLON}, {Key::A, SDL_SCANCODE_A},
+    {Key::RightCtrl, SDL_SCANCODE_RCTRL},
+    {Key::LeftCtrl, SDL_SCANCODE_LCTRL},
+    {Key::Insert, SDL_SCANCODE_INSERT},
+    {Key::Semicolon, SDL_SCANCODE_SEMICOLON},
+    {Key::A, SDL_SCANCODE_A},
 };
 
 }  // namespace

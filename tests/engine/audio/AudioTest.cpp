@@ -71,7 +71,7 @@ protected:
 
     Vec2 Level() {
         Vec2 peak;
-        for (const Vec2 sample : Listen())
+        for (const Vec2& sample : Listen())
             peak = glm::max(peak, glm::abs(sample));
         return peak;
     }

@@ -1,0 +1,42 @@
+#include "app/Scenes.h"
+
+#include "engine/scene/Scene.h"
+
+namespace Tavrin::App {
+namespace {
+
+struct SceneEntry {
+    const char* name;
+    void (*build)();
+};
+
+void BuildNothing() {}
+
+/// Settings refer to scenes by their place in this list: add new ones at the end.
+constexpr SceneEntry SceneList[] = {
+    {"Garage", BuildNothing},
+
+    {"Gameplay", BuildNothing},
+
+    {"MainMenu", BuildNothing},
+
+    {"Boot", BuildNothing},
+
+    {"FreeDrive", BuildNothing},
+};
+
+}  // namespace
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const SceneEntry& scene : SceneList)
+        names.emplace_back(scene.name);
+    return names;
+}
+
+void RegisterScenes() {
+    for (const SceneEntry& scene : SceneList)
+        engine::Scene::Register(scene.name, scene.build);
+}
+
+}  // namespace Tavrin::App

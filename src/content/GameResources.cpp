@@ -1,0 +1,7 @@
+#include "content/GameResources.h"
+
+namespace Tavrin::Content {
+
+void RegisterGameResources() {}
+
+}  // namespace Tavrin::Content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "autoplay/Player.h"
+
+namespace tour {
+
+/// The player of one chapter, with a camera.
+class Tourist : public autoplay::Player {
+public:
+    Tourist(std::string dataFolder, std::string picturePrefix);
+
+    /// Writes "<chapter>-<name>.png".
+    void Photograph(std::string_view name);
+
+private:
+    std::string _picturePrefix;
+};
+
+/// A stretch of the tour, played in a process and a data folder of its own. Define one at namespace scope:
+///
+///     const tour::Chapter Menu("menu", [](tour::Tourist& player) {
+///         player.Start({.scene = "MainMenu"});
+///         player.Photograph("title");
+///     });
+struct Chapter {
+    Chapter(std::string name, std::function<void(Tourist& player)> play);
+};
+
+}  // namespace tour

@@ -19,7 +19,8 @@ void Push(SDL_Event event) {
 }
 
 void PushWindowEvent(Uint8 what, Vec2 data = {}) {
-    Push({.window = {.type = SDL_WINDOWEVENT, .event = what, .data1 = RoundToInt(data.x), .data2 = RoundToInt(data.y)}});
+    Push(
+        {.window = {.type = SDL_WINDOWEVENT, .event = what, .data1 = RoundToInt(data.x), .data2 = RoundToInt(data.y)}});
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ Vec2 Target::PressPoint() const {
         if (!CanBePressed(match))
             continue;
         if (chosen && !match->IsWithin(*chosen))
-            throw Failure(Format("Both \"{0}\" and \"{1}\" match; give more of the path", chosen->Path(), match->Path()));
+            throw Failure(
+                Format("Both \"{0}\" and \"{1}\" match; give more of the path", chosen->Path(), match->Path()));
         chosen = chosen ? chosen : match;
     }
     if (!chosen)

@@ -8,10 +8,10 @@ namespace engine::Locale {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> Languages[] = {
-    {"", "English"},      {"c", "English"},  {"posix", "English"}, {"be", "Belarusian"}, {"de", "German"},
-    {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},     {"id", "Indonesian"}, {"it", "Italian"},
-    {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},      {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ru", "Russian"},    {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"zh", "Chinese"},
+    {"", "English"},    {"c", "English"},  {"posix", "English"}, {"be", "Belarusian"}, {"de", "German"},
+    {"en", "English"},  {"es", "Spanish"}, {"fr", "French"},     {"id", "Indonesian"}, {"it", "Italian"},
+    {"ja", "Japanese"}, {"ko", "Korean"},  {"nl", "Dutch"},      {"pl", "Polish"},     {"pt", "Portuguese"},
+    {"ru", "Russian"},  {"tr", "Turkish"}, {"uk", "Ukrainian"},  {"zh", "Chinese"},
 };
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace engine {
 namespace {
 
 // In the order of SDL_GameControllerButton and SDL_GameControllerAxis.
-constexpr std::string_view PadButtons[] = {
-    "buttonSouth", "buttonEast", "buttonWest",     "buttonNorth",     "select",
-    "guide",       "start",      "leftStickPress", "rightStickPress", "leftShoulder",
-    "rightShoulder", "dpad/up",  "dpad/down",      "dpad/left",       "dpad/right"};
+constexpr std::string_view PadButtons[] = {"buttonSouth",     "buttonEast",   "buttonWest",    "buttonNorth",
+                                           "select",          "guide",        "start",         "leftStickPress",
+                                           "rightStickPress", "leftShoulder", "rightShoulder", "dpad/up",
+                                           "dpad/down",       "dpad/left",    "dpad/right"};
 constexpr std::string_view PadAxes[] = {"leftStick/x",  "leftStick/y", "rightStick/x",
                                         "rightStick/y", "leftTrigger", "rightTrigger"};
 

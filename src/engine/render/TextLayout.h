@@ -45,6 +45,11 @@ struct TextLayout {
         float size = 0;
         std::optional<Color> color;  ///< from a tag
         Vec2 origin;                 ///< on the baseline, from the box's lower left corner
+
+        /// Where its glyph's picture goes.
+        Rect Bounds() const;
+        /// Its colour in a text of that colour.
+        Color Ink(Color plain) const;
     };
 
     std::vector<Letter> letters;  ///< without white space
@@ -56,6 +61,7 @@ struct TextLayout {
 
     /// Along an axis that is Infinity, the box is as large as the text.
     static TextLayout Of(std::string_view text, const TextStyle& style, Vec2 box);
+    Vec2 SizeOfBox(Vec2 box) const { return {std::isinf(box.x) ? size.x : box.x, std::isinf(box.y) ? size.y : box.y}; }
 };
 
 }  // namespace engine

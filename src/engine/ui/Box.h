@@ -89,12 +89,14 @@ private:
     void OnParentChanged() override;
 
     Box* ParentBox() const;
+    Rect AnchorRect() const;
     Box* ArrangingParent() const;
     bool FitsContent(int axis) const;
     void FollowObject();
     void PlacementChanged();
-    void Resolve(bool contentChanged);
-    void Settle(Vec2 position, Vec2 size, bool contentChanged);
+    void Resolve();
+    void Settle(Vec2 position, Vec2 size);
+    void PlaceChildren();
 
     Rect _anchors = Anchor::Center;
     Vec2 _pivot{0.5f};
@@ -106,6 +108,7 @@ private:
     Vec2 _size;
     Vec2 _placedAt;  ///< the local position that this box last gave its object
     Ref<Object> _placedUnder;
+    bool _stale = false;  ///< its children must be placed again
     bool _queued = false;
 };
 

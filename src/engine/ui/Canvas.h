@@ -38,7 +38,7 @@ public:
     void FitScreen();
 
 private:
-    void OnEnable() override { FitScreen(); }
+    void OnEnable() override;
 };
 
 }  // namespace engine::ui

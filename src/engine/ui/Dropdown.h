@@ -10,10 +10,10 @@ class Label;
 class Dropdown final : public Control {
 public:
     Ref<Label> caption;
-    Ref<Object> listTemplate;  ///< an inactive object whose height fits its content; a copy of it opens
-    Ref<Toggle> itemTemplate;  ///< the one toggle inside the list template, with a label; copied for each option
+    /// An inactive scroll view, of which a copy opens. Its content holds one toggle with a label, copied for each option.
+    Ref<Object> listTemplate;
     Event<int> Changed;
-    FIELDS(Dropdown, caption, listTemplate, itemTemplate, Changed, _options, _value)
+    FIELDS(Dropdown, caption, listTemplate, Changed, _options, _value)
 
     const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);

@@ -56,7 +56,6 @@ public:
 private:
     friend class MarkerSystem;
 
-    void OnEnable() override;
     void OnDisable() override;
 
     std::array<Ref<Object>, 4> _views;

@@ -1,0 +1,177 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/Fonts.h"
+#include "engine/ui/Painter.h"
+
+namespace engine::ui {
+namespace {
+
+/// Triangles between rounded rectangles that lie one inside the other.
+class Contours {
+public:
+    Contours(Rect area, float radius, float pixel)
+        : _area(area), _halfSide(Min(area.Size().x, area.Size().y) / 2), _radius(Min(radius, _halfSide)),
+          _steps(ClampInt(CeilToInt(std::sqrt((_radius + 8) / pixel) * 1.6f), 1, 32)) {}
+
+    /// Adds the next contour, `inset` from the edge, and joins it to the one before.
+    void Add(float inset, Color color, float shade = 1, float drop = 0) {
+        inset = Min(inset, _halfSide);
+        const float radius = Max(_radius - inset, 0);
+        const Vec2 reach = _area.Size() / 2.f - (inset + radius);
+        const std::array<Vec2, 4> corners = {reach, Vec2(-reach.x, reach.y), -reach, Vec2(reach.x, -reach.y)};
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int step = 0; step <= _steps; ++step) {
+                const float angle = (float(corner) + float(step) / float(_steps)) * Pi / 2;
+                const Vec2 point = _area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius;
+                const float brightness = Lerp(shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
+                _vertices.push_back({{point.x, point.y - drop, 0}, {}, color.Shaded(brightness)});
+            }
+        }
+        if (_vertices.size() > Points())
+            JoinLastTwo();
+    }
+
+    void FillLast() {
+        const auto first = std::uint32_t(_vertices.size()) - Points();
+        for (std::uint32_t i = 2; i < Points(); ++i)
+            _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+    }
+
+    void Paint(Painter& painter) { painter.Triangles({}, std::move(_vertices), _indices); }
+
+private:
+    std::uint32_t Points() const { return 4 * (_steps + 1); }
+
+    void JoinLastTwo() {
+        const auto inner = std::uint32_t(_vertices.size()) - Points();
+        const std::uint32_t outer = inner - Points();
+        for (std::uint32_t i = 0; i < Points(); ++i) {
+            const std::uint32_t next = (i + 1) % Points();
+            _indices.insert(_indices.end(), {outer + i, outer + next, inner + next, outer + i, inner + next, inner + i});
+        }
+    }
+
+    Rect _area;
+    float _halfSide;
+    float _radius;
+    int _steps;  ///< to a corner
+    std::vector<DrawVertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+};
+
+/// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel.
+void PaintBand(Painter& painter, Rect area, float radius, float width, Color color, float shade) {
+    const float blur = painter.PixelSize() / 2;
+    Contours contours(area, radius, painter.PixelSize());
+    contours.Add(-blur, color.WithAlpha(0), shade);
+    contours.Add(blur, color, shade);
+    if (width > 0) {
+        contours.Add(Max(width - blur, blur), color, shade);
+        contours.Add(width + blur, color.WithAlpha(0), shade);
+    } else {
+        contours.FillLast();
+    }
+    contours.Paint(painter);
+}
+
+/// Outside the shape only, so that it does not darken one that is see-through.
+void PaintShadow(Painter& painter, Rect area, const Shape& shape, float alpha) {
+    constexpr int Rings = 4;
+    constexpr float Drop = 0.35f;  // of the blur
+    Contours contours(area, shape.radius, painter.PixelSize());
+    for (int ring = Rings; ring >= 0; --ring) {
+        const float out = float(ring) / Rings;
+        const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha * (1 - out) * (1 - out));
+        contours.Add(-out * shape.shadowBlur, color, 1, out * shape.shadowBlur * Drop);
+    }
+    contours.Paint(painter);
+}
+
+Rect FittedInside(Rect area, Vec2 proportions) {
+    const Vec2 ratio = area.Size() / proportions;
+    const Vec2 half = proportions * Min(ratio.x, ratio.y) / 2.f;
+    return {area.Center() - half, area.Center() + half};
+}
+
+void PaintIcon(Painter& painter, Rect area, char32_t icon, Color color) {
+    const Rect square = FittedInside(area, {1, 1});
+    const float size = square.Size().x;
+    const TextLayout::Letter letter{.character = icon, .typeface = Typeface::Icons, .size = size};
+    painter.Text({.letters = {letter}}, square.min - Fonts::IconSquare().min * size, color);
+}
+
+/// The direction to which a clock's hand moves when it has turned that far.
+Vec2 ClockwiseAt(float degrees) {
+    return {std::cos(Radians(degrees)), -std::sin(Radians(degrees))};
+}
+
+}  // namespace
+
+void Image::Paint(Painter& painter, Rect area) const {
+    const Vec2 size = area.Size();
+    if (Min(size.x, size.y) <= 0 || (fillMode != FillMode::Whole && _fill == 0))
+        return;
+
+    std::optional<Painter::Cut> cut;
+    switch (fillMode) {
+    case FillMode::Clockwise:
+        return PaintClockwise(painter, area);
+    case FillMode::FromLeft:
+        cut.emplace(painter, area.min + size * _fill, Vec2(-1, 0));
+        break;
+    case FillMode::FromRight:
+        cut.emplace(painter, area.max - size * _fill, Vec2(1, 0));
+        break;
+    case FillMode::FromBottom:
+        cut.emplace(painter, area.min + size * _fill, Vec2(0, -1));
+        break;
+    case FillMode::Whole:
+        break;
+    }
+    PaintWhole(painter, area);
+}
+
+void Image::PaintWhole(Painter& painter, Rect area) const {
+    if (sprite.icon != 0)
+        PaintIcon(painter, area, sprite.icon, color);
+    else if (sprite.texture)
+        PaintTexture(painter, area);
+    else
+        PaintShape(painter, area);
+}
+
+void Image::PaintShape(Painter& painter, Rect area) const {
+    if (shape.shadowBlur > 0)
+        PaintShadow(painter, area, shape, color.a);
+    PaintBand(painter, area, shape.radius, shape.hollow, color, shape.shade);
+    if (shape.outlineWidth > 0)
+        PaintBand(painter, area, shape.radius, shape.outlineWidth, shape.outline.WithAlpha(shape.outline.a * color.a), 1);
+}
+
+void Image::PaintTexture(Painter& painter, Rect area) const {
+    const DrawList::Style style{.texture = sprite.texture};
+    const Vec2 texels(sprite.texture->Width(), sprite.texture->Height());
+    if (sprite.border <= 0)
+        return painter.Quad(style, keepAspect ? FittedInside(area, texels) : area, Anchor::Fill, color);
+
+    const Vec2 border = glm::min(Vec2(sprite.border), area.Size() / 2.f);
+    const std::array at = {area.min, area.min + border, area.max - border, area.max};
+    const std::array uv = {Vec2(0), sprite.border / texels, 1.f - sprite.border / texels, Vec2(1)};
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x)
+            painter.Quad(style, {{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
+                         {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}}, color);
+    }
+}
+
+// Two cuts make a wedge of at most half a turn.
+void Image::PaintClockwise(Painter& painter, Rect area) const {
+    const float end = fillStart + Clamp(fillSweep, 0, 360) * _fill;
+    for (float from = fillStart; from < end; from += 180) {
+        const Painter::Cut after(painter, area.Center(), ClockwiseAt(from));
+        const Painter::Cut before(painter, area.Center(), -ClockwiseAt(Min(from + 180, end)));
+        PaintWhole(painter, area);
+    }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,158 @@
+#include "engine/ui/Painter.h"
+
+#include "engine/render/Fonts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+namespace {
+
+constexpr float Invisible = 1.f / 255;
+
+float SideOf(const Vec4& plane, const DrawVertex& vertex) {
+    return glm::dot(plane, Vec4(vertex.position, 1));
+}
+
+std::vector<DrawVertex> KeptPart(const std::vector<DrawVertex>& polygon, const Vec4& plane) {
+    std::vector<DrawVertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const DrawVertex& from = polygon[i];
+        const DrawVertex& to = polygon[(i + 1) % polygon.size()];
+        const float fromSide = SideOf(plane, from);
+        const float toSide = SideOf(plane, to);
+        if (fromSide >= 0)
+            kept.push_back(from);
+        if ((fromSide >= 0) != (toSide >= 0)) {
+            const float t = fromSide / (fromSide - toSide);
+            kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+        }
+    }
+    return kept;
+}
+
+Rect Moved(Rect rect, Vec2 offset) {
+    return {rect.min + offset, rect.max + offset};
+}
+
+}  // namespace
+
+Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 normal) : _painter(painter), _planesBefore(painter._planes.size()) {
+    painter.AddPlane(point, normal);
+}
+
+Painter::Cut::Cut(Painter& painter, Rect area) : Cut(painter, area.min, {1, 0}) {
+    painter.AddPlane(area.min, {0, 1});
+    painter.AddPlane(area.max, {-1, 0});
+    painter.AddPlane(area.max, {0, -1});
+}
+
+Painter::Painter(DrawList& list, float pixelsPerWorldUnit) : _list(list), _pixelsPerWorldUnit(pixelsPerWorldUnit) {}
+
+void Painter::PaintTree(const Object& root) {
+    PaintObject(root, root.Parent() ? root.Parent()->WorldMatrix() : Mat4(), Colors::White);
+}
+
+void Painter::PaintObject(const Object& object, const Mat4& parentMatrix, Color parentTint) {
+    const Box* box = object.Get<Box>();
+    const Rect area = box ? box->LocalRect() : Rect();
+
+    Appearance appearance{.tint = parentTint};
+    for (const Component* component : object.Components()) {
+        if (const auto* modifier = dynamic_cast<const IAppearance*>(component); modifier && component->Enabled())
+            modifier->Modify(appearance);
+    }
+    const Vec3 scale(Vec2(object.LocalScale()), 1);
+    if (appearance.tint.a < Invisible || scale.x * scale.y * appearance.scale == 0)
+        return;
+
+    const Vec3 shift(appearance.offset + area.Center() * (1 - appearance.scale), 0);
+    const Mat4 matrix = parentMatrix * Compose(object.LocalPosition(), object.LocalRotation(), scale) *
+                        Compose(shift, {}, Vec3(appearance.scale));
+    _matrix = matrix;
+    _tint = appearance.tint;
+    for (const Graphic* graphic : object.GetAll<Graphic>()) {
+        if (graphic->Enabled() && graphic->color.a >= Invisible)
+            graphic->Paint(*this, area);
+    }
+
+    std::optional<Cut> cut;
+    if (const Clip* clip = object.Get<Clip>(); clip && clip->Enabled())
+        cut.emplace(*this, area);
+    for (const Object* child : object.Children()) {
+        if (child->ActiveSelf() && !child->Get<Canvas>())
+            PaintObject(*child, matrix, appearance.tint);
+    }
+}
+
+float Painter::PixelSize() const {
+    return 1 / (Length(Vec3(_matrix[0])) * _pixelsPerWorldUnit);
+}
+
+void Painter::Triangles(const DrawList::Style& style, std::vector<DrawVertex> vertices,
+                        std::span<const std::uint32_t> indices) {
+    for (DrawVertex& vertex : vertices) {
+        vertex.position = TransformPoint(_matrix, vertex.position);
+        vertex.color = vertex.color * _tint;
+    }
+
+    bool whole = true;
+    for (const Vec4& plane : _planes) {
+        const auto kept = std::ranges::count_if(vertices, [&](const DrawVertex& it) { return SideOf(plane, it) >= 0; });
+        if (kept == 0)
+            return;
+        whole &= kept == std::ssize(vertices);
+    }
+
+    _list.SetStyle(style);
+    if (whole)
+        return _list.AddTriangles(vertices, indices);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        AddCutTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+}
+
+void Painter::Quad(const DrawList::Style& style, Rect area, Rect uv, Color color) {
+    static constexpr std::array<std::uint32_t, 6> Indices = {0, 1, 2, 0, 2, 3};
+    Triangles(style,
+              {{{area.min, 0}, uv.min, color},
+               {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, color},
+               {{area.max, 0}, uv.max, color},
+               {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, color}},
+              Indices);
+}
+
+void Painter::Text(const TextLayout& layout, Vec2 corner, Color color) {
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
+        if (glyph.page)
+            Quad({.texture = glyph.page, .distanceField = true}, Moved(letter.Bounds(), corner), glyph.uv,
+                 letter.Ink(color));
+    }
+}
+
+// A distance field that is read as plain alpha fades out around its glyph.
+void Painter::Halo(const TextLayout& layout, Vec2 corner, Color color) {
+    constexpr float Drop = 0.04f;  // ems
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
+        if (!glyph.page)
+            continue;
+        for (float drop : {0.f, Drop})
+            Quad({.texture = glyph.page}, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)), glyph.uv, color);
+    }
+}
+
+void Painter::AddPlane(Vec2 point, Vec2 normal) {
+    _planes.push_back(glm::transpose(glm::inverse(_matrix)) * Vec4(normal, 0, -glm::dot(normal, point)));
+}
+
+void Painter::AddCutTriangle(std::vector<DrawVertex> polygon) {
+    for (const Vec4& plane : _planes)
+        polygon = KeptPart(polygon, plane);
+    std::vector<std::uint32_t> fan;
+    for (std::uint32_t i = 2; i < polygon.size(); ++i)
+        fan.insert(fan.end(), {0, i - 1, i});
+    if (!fan.empty())
+        _list.AddTriangles(polygon, fan);
+}
+
+}  // namespace engine::ui

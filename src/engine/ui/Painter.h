@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Object.h"
+
+namespace engine::ui {
+
+/// Turns a tree of graphics into triangles. A graphic paints in its object's space, and the painter applies the
+/// pose, the tint and the cuts that hold there.
+class Painter {
+public:
+    /// Cuts off what is painted while it lives.
+    class Cut {
+    public:
+        /// Keeps the side of the line through `point` towards which `normal` points.
+        Cut(Painter& painter, Vec2 point, Vec2 normal);
+        /// Keeps the inside.
+        Cut(Painter& painter, Rect area);
+        Cut(const Cut&) = delete;
+        ~Cut() { _painter._planes.resize(_planesBefore); }
+
+    private:
+        Painter& _painter;
+        std::size_t _planesBefore;
+    };
+
+    explicit Painter(DrawList& list, float pixelsPerWorldUnit = 1);
+
+    /// The object and its active descendants, but for other canvases.
+    void PaintTree(const Object& root);
+
+    /// The width of a pixel in the space that is being painted.
+    float PixelSize() const;
+
+    void Triangles(const DrawList::Style& style, std::vector<DrawVertex> vertices,
+                   std::span<const std::uint32_t> indices);
+    void Quad(const DrawList::Style& style, Rect area, Rect uv, Color color);
+    void Text(const TextLayout& layout, Vec2 corner, Color color);
+    /// A blur in the text's form.
+    void Halo(const TextLayout& layout, Vec2 corner, Color color);
+
+private:
+    void PaintObject(const Object& object, const Mat4& parentMatrix, Color parentTint);
+    void AddPlane(Vec2 point, Vec2 normal);
+    void AddCutTriangle(std::vector<DrawVertex> polygon);
+
+    DrawList& _list;
+    float _pixelsPerWorldUnit;
+    Mat4 _matrix;
+    Color _tint = Colors::White;
+    std::vector<Vec4> _planes;  ///< in the world; what is kept lies on their positive sides
+};
+
+}  // namespace engine::ui

@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr float Tolerance = 0.01f;       ///< a text fits the very width that it asked for
-constexpr float MissingAdvance = 0.6f;   ///< ems
+constexpr float Tolerance = 0.01f;      ///< a text fits the very width that it asked for
+constexpr float MissingAdvance = 0.6f;  ///< ems
 constexpr float ShrinkStep = 0.95f;
 
 using Letter = TextLayout::Letter;

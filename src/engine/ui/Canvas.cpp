@@ -44,8 +44,8 @@ Canvas& Canvas::Create(std::string name, int order, Object* parent) {
 std::vector<Canvas*> Canvas::Showing() {
     std::vector<Canvas*> canvases = Scene::FindAll<Canvas>();
     std::erase_if(canvases, [](const Canvas* canvas) {
-        const bool cameraOff = canvas->mode == Mode::ThroughCamera && canvas->camera &&
-                               !canvas->camera->IsActiveAndEnabled();
+        const bool cameraOff =
+            canvas->mode == Mode::ThroughCamera && canvas->camera && !canvas->camera->IsActiveAndEnabled();
         return !canvas->Enabled() || cameraOff;
     });
     std::ranges::stable_sort(canvases, {}, [](const Canvas* it) { return std::pair(it->IsOnScreen(), it->order); });

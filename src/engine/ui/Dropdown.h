@@ -10,7 +10,8 @@ class Label;
 class Dropdown final : public Control {
 public:
     Ref<Label> caption;
-    /// An inactive scroll view, of which a copy opens. Its content holds one toggle with a label, copied for each option.
+    /// An inactive scroll view, of which a copy opens. Its content holds one toggle with a label, copied for each
+    /// option.
     Ref<Object> listTemplate;
     Event<int> Changed;
     FIELDS(Dropdown, caption, listTemplate, Changed, _options, _value)

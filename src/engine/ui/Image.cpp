@@ -47,7 +47,8 @@ private:
         const std::uint32_t outer = inner - Points();
         for (std::uint32_t i = 0; i < Points(); ++i) {
             const std::uint32_t next = (i + 1) % Points();
-            _indices.insert(_indices.end(), {outer + i, outer + next, inner + next, outer + i, inner + next, inner + i});
+            _indices.insert(_indices.end(),
+                            {outer + i, outer + next, inner + next, outer + i, inner + next, inner + i});
         }
     }
 
@@ -145,7 +146,8 @@ void Image::PaintShape(Painter& painter, Rect area) const {
         PaintShadow(painter, area, shape, color.a);
     PaintBand(painter, area, shape.radius, shape.hollow, color, shape.shade);
     if (shape.outlineWidth > 0)
-        PaintBand(painter, area, shape.radius, shape.outlineWidth, shape.outline.WithAlpha(shape.outline.a * color.a), 1);
+        PaintBand(painter, area, shape.radius, shape.outlineWidth, shape.outline.WithAlpha(shape.outline.a * color.a),
+                  1);
 }
 
 void Image::PaintTexture(Painter& painter, Rect area) const {

@@ -9,7 +9,7 @@
 namespace engine::ui {
 namespace {
 
-constexpr float Slack = 1;        ///< pixels
+constexpr float Slack = 1;  ///< pixels
 constexpr float FadedOut = 0.01f;
 
 template <class T>
@@ -122,7 +122,8 @@ Vec2 ScreenToLocal(const Object& element, Vec2 position) {
         return Vec2(element.PointToLocal({position, element.Position().z}));
 
     const Ray ray = camera->ScreenPointToRay(position);
-    const float distance = Dot(element.Position() - ray.origin, element.Forward()) / Dot(ray.direction, element.Forward());
+    const float distance =
+        Dot(element.Position() - ray.origin, element.Forward()) / Dot(ray.direction, element.Forward());
     return std::isfinite(distance) && distance > 0 ? Vec2(element.PointToLocal(ray.At(distance))) : Vec2(Infinity);
 }
 
@@ -205,7 +206,8 @@ std::vector<std::string> ControlFaults() {
         if (!Encloses(Screen::safeArea, control.GetInParents<Clip>() ? VisiblePart(control) : ScreenRect(control)))
             faults.push_back(control.Path() + " leaves the safe area");
         for (const Object* earlier : std::span(controls).first(i)) {
-            if (!control.IsWithin(*earlier) && HasArea(Intersection(VisiblePart(control), VisiblePart(*earlier)), Slack))
+            if (!control.IsWithin(*earlier) &&
+                HasArea(Intersection(VisiblePart(control), VisiblePart(*earlier)), Slack))
                 faults.push_back(control.Path() + " overlaps " + earlier->Path());
         }
     }

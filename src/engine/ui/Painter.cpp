@@ -24,7 +24,8 @@ std::vector<DrawVertex> KeptPart(const std::vector<DrawVertex>& polygon, const V
             kept.push_back(from);
         if ((fromSide >= 0) != (toSide >= 0)) {
             const float t = fromSide / (fromSide - toSide);
-            kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            kept.push_back(
+                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
         }
     }
     return kept;
@@ -36,7 +37,8 @@ Rect Moved(Rect rect, Vec2 offset) {
 
 }  // namespace
 
-Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 normal) : _painter(painter), _planesBefore(painter._planes.size()) {
+Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 normal)
+    : _painter(painter), _planesBefore(painter._planes.size()) {
     painter.AddPlane(point, normal);
 }
 
@@ -137,7 +139,8 @@ void Painter::Halo(const TextLayout& layout, Vec2 corner, Color color) {
         if (!glyph.page)
             continue;
         for (float drop : {0.f, Drop})
-            Quad({.texture = glyph.page}, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)), glyph.uv, color);
+            Quad({.texture = glyph.page}, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)), glyph.uv,
+                 color);
     }
 }
 

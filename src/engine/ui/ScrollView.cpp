@@ -31,10 +31,12 @@ float ScrollView::Range() const {
 
 void ScrollView::Reveal(const Box& box) {
     UpdateLayout();
-    const auto inView = [&](Vec2 corner) { return Owner().PointToLocal(box.Owner().PointToWorld({corner, 0}))[Axis()]; };
+    const auto inView = [&](Vec2 corner) {
+        return Owner().PointToLocal(box.Owner().PointToWorld({corner, 0}))[Axis()];
+    };
     const Rect view = Owner().Require<Box>().LocalRect();
-    const float shift = Max(view.min[Axis()] - inView(box.LocalRect().min), 0) +
-                        Min(view.max[Axis()] - inView(box.LocalRect().max), 0);
+    const float shift =
+        Max(view.min[Axis()] - inView(box.LocalRect().min), 0) + Min(view.max[Axis()] - inView(box.LocalRect().max), 0);
     _speed = 0;
     SetOffset(Offset() + shift * Onwards[Axis()]);
 }

@@ -19,8 +19,11 @@ struct StackLook {
     std::optional<engine::Vec2> padding;  ///< by default none, or a margin when it has a surface
     float spacing = Metrics::Gap;
     std::optional<engine::Vec2> align;  ///< by default a row is at the left and middle, a column at the top and centre
+    float radius = Metrics::Radius;
 };
 
+/// Makes a row or column of an object that has a box.
+void MakeStack(engine::Object& object, ui::Direction direction, const StackLook& look);
 engine::Object& AddRow(engine::Object& parent, std::string name, const StackLook& look = {});
 engine::Object& AddColumn(engine::Object& parent, std::string name, const StackLook& look = {});
 /// A column on a window's ground, which keeps presses from what lies behind it.

@@ -41,7 +41,10 @@ enum class Tone {
 
 /// Gives an object with a box the surface of that tone.
 ui::Image& AddSurface(engine::Object& object, Tone tone, float radius = Metrics::Radius);
-/// The colour of text and icons on it.
+/// A child that is a plain shape; by default a disc or a pill.
+ui::Image& AddShape(engine::Object& parent, std::string name, const ui::Placement& at, engine::Color color,
+                    const ui::Shape& shape = {.radius = ui::Shape::Round});
+/// The colour of text and icons on a surface.
 engine::Color InkOn(Tone tone);
 
 /// The placement, with a piece's own size along each axis that it neither sizes nor stretches.

@@ -23,7 +23,8 @@ void Conceal(Object& object) {
 void DressButton(ui::Control& button, const ButtonLook& look) {
     Object& object = button.Owner();
     object.Require<ui::Box>().Place(Sized(look.at, {0, Metrics::Touch}));
-    MakeStack(object, ui::Direction::Horizontal, {.tone = look.tone, .padding = Vec2(26, 6), .align = TextAlign::Center});
+    MakeStack(object, ui::Direction::Horizontal,
+              {.tone = look.tone, .padding = Vec2(26, 6), .align = TextAlign::Center});
     button.targetGraphic = object.Require<ui::Image>();
     button.pressedScale = 0.97f;
 
@@ -73,11 +74,13 @@ Object& AddSelectionMark(Object& button, std::string name) {
 }
 
 Object& AddKeyHint(Object& parent, std::string_view key, const ui::Placement& at) {
-    Object& cap = AddRow(parent, "Key Hint", {.at = Sized(at, {0, 26}), .padding = Vec2(8, 0), .align = TextAlign::Center});
+    Object& cap =
+        AddRow(parent, "Key Hint", {.at = Sized(at, {0, 26}), .padding = Vec2(8, 0), .align = TextAlign::Center});
     ui::Image& face = cap.Add<ui::Image>();
     face.color = Palette::Snow;
     face.shape = {.radius = 7, .shade = 0.8f, .outlineWidth = 1, .outline = Palette::Night.WithAlpha(0.35f)};
-    AddText(cap, "Key", std::string(key), {.type = Type::Heading, .color = Palette::Slate, .size = 16, .oneLine = true});
+    AddText(cap, "Key", std::string(key),
+            {.type = Type::Heading, .color = Palette::Slate, .size = 16, .oneLine = true});
     ShowForKeyboardOnly(cap);
     return cap;
 }

@@ -42,13 +42,15 @@ private:
 };
 
 Object& AddKnob(Object& parent, const ui::Placement& at, Color color = Palette::Snow) {
-    const ui::Shape knob{.radius = ui::Shape::Round, .shade = 0.85f, .shadowBlur = 8, .shadow = Colors::Black.WithAlpha(0.4f)};
+    const ui::Shape knob{
+        .radius = ui::Shape::Round, .shade = 0.85f, .shadowBlur = 8, .shadow = Colors::Black.WithAlpha(0.4f)};
     return AddShape(parent, "Knob", Sized(at, Vec2(KnobSize)), color, knob).Owner();
 }
 
 Object& AddFace(Object& field, Tone tone) {
-    return AddRow(field, "Face",
-                  {.at = {.size = {0, FaceHeight}}, .tone = tone, .padding = Vec2(18, 0), .spacing = 6, .radius = FaceRadius});
+    return AddRow(
+        field, "Face",
+        {.at = {.size = {0, FaceHeight}}, .tone = tone, .padding = Vec2(18, 0), .spacing = 6, .radius = FaceRadius});
 }
 
 Object& AddOptionList(Object& dropdown) {
@@ -60,7 +62,8 @@ Object& AddOptionList(Object& dropdown) {
 
     Object& item = ui::AddBox(content, "Option", {.size = {0, Metrics::Touch}});
     Object& mark = AddShape(item, "Chosen", {}, Palette::Steel, {.radius = FaceRadius}).Owner();
-    AddIcon(mark, "Check", "check", {.at = {.anchor = Anchor::Right, .offset = {-12, 0}}, .size = 30, .color = Palette::Amber});
+    AddIcon(mark, "Check", "check",
+            {.at = {.anchor = Anchor::Right, .offset = {-12, 0}}, .size = 30, .color = Palette::Amber});
     AddText(item, "Label", "", {.at = {.anchor = Anchor::Fill, .offset = {-16, 0}, .size = {-60, 0}}});
     item.Add<ui::Toggle>().onMark = mark;
     list.SetActive(false);
@@ -70,8 +73,9 @@ Object& AddOptionList(Object& dropdown) {
 }  // namespace
 
 Object& AddSetting(Object& column, std::string name, const Words& label, std::string_view icon) {
-    Object& row = AddRow(column, std::move(name),
-                         {.at = {.size = {0, Metrics::Touch}}, .tone = Tone::Card, .padding = Vec2(20, 0), .spacing = 16});
+    Object& row =
+        AddRow(column, std::move(name),
+               {.at = {.size = {0, Metrics::Touch}}, .tone = Tone::Card, .padding = Vec2(20, 0), .spacing = 16});
     if (!icon.empty())
         AddIcon(row, "Icon", icon, {.size = 36, .color = Palette::Ice});
     AddText(row, "Name", label, {.at = {.grow = 1}, .size = 26});
@@ -142,11 +146,12 @@ ui::TextField& AddTextField(Object& parent, std::string name, const TextFieldLoo
     TextStyle asTyped = field.label->Style();
     asTyped.rich = false;
     field.label->SetStyle(asTyped);
-    field.placeholder =
-        AddText(object, "Placeholder", look.placeholder, {.at = inside, .color = Palette::Mist.WithAlpha(0.6f), .size = 28})
-            .Owner();
+    field.placeholder = AddText(object, "Placeholder", look.placeholder,
+                                {.at = inside, .color = Palette::Mist.WithAlpha(0.6f), .size = 28})
+                            .Owner();
 
-    Object& caret = AddShape(field.label->Owner(), "Caret", {.anchor = Anchor::Left, .size = {3, 36}}, Palette::Amber).Owner();
+    Object& caret =
+        AddShape(field.label->Owner(), "Caret", {.anchor = Anchor::Left, .size = {3, 36}}, Palette::Amber).Owner();
     ui::Animator& blink = caret.Add<ui::Animator>();
     blink.alpha = {{0, 1}, {0.45f, 1}, {0.55f, 0}, {0.9f, 0}, {1, 1}};
     blink.loop = true;

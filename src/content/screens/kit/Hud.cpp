@@ -16,7 +16,8 @@ Object& AddTurned(Object& parent, std::string name, float degrees) {
 }
 
 void AddArc(Object& face, std::string name, Color color, float from, float sweep) {
-    ui::Image& arc = AddShape(face, std::move(name), {.size = {-16, -16}}, color, {.radius = ui::Shape::Round, .hollow = 4});
+    ui::Image& arc =
+        AddShape(face, std::move(name), {.size = {-16, -16}}, color, {.radius = ui::Shape::Round, .hollow = 4});
     arc.fillMode = ui::FillMode::Clockwise;
     arc.fillStart = from;
     arc.fillSweep = sweep;
@@ -29,10 +30,14 @@ void AddScale(Object& face, const DialLook& look) {
     for (int step = 0; step <= look.steps; ++step) {
         const Color color = step >= look.redFrom ? Palette::Ember : Palette::Snow;
         const float angle = angleOf(step);
-        AddShape(AddTurned(face, "Step", angle), "Tick", {.anchor = Anchor::Top, .offset = {0, -8}, .size = {3, 12}}, color);
+        AddShape(AddTurned(face, "Step", angle), "Tick", {.anchor = Anchor::Top, .offset = {0, -8}, .size = {3, 12}},
+                 color);
         const Vec2 place = Vec2(std::sin(Radians(angle)), std::cos(Radians(angle))) * (look.size * 0.43f - 18);
         AddText(face, "Number", ToText(step),
-                {.at = {.anchor = Anchor::Center, .offset = place}, .type = Type::Figure, .color = color, .size = look.size * 0.075f});
+                {.at = {.anchor = Anchor::Center, .offset = place},
+                 .type = Type::Figure,
+                 .color = color,
+                 .size = look.size * 0.075f});
     }
 }
 
@@ -99,7 +104,8 @@ ui::Image& AddBar(Object& parent, std::string name, const BarLook& look) {
     Object& track = ui::AddBox(row, "Track", {.size = {0, 16}, .grow = 1});
     AddSurface(track, Tone::Well, ui::Shape::Round).color.a = 0.8f;
 
-    ui::Image& fill = AddShape(track, "Fill", {.size = {-6, -6}}, look.color, {.radius = ui::Shape::Round, .shade = 0.85f});
+    ui::Image& fill =
+        AddShape(track, "Fill", {.size = {-6, -6}}, look.color, {.radius = ui::Shape::Round, .shade = 0.85f});
     fill.fillMode = ui::FillMode::FromLeft;
     fill.SetFill(look.fill);
     return fill;

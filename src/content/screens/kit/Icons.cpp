@@ -41,10 +41,11 @@ float Snowflake(Vec2 point) {
 
 float Hand(Vec2 point) {
     constexpr float Finger = 0.1f;
-    return std::min({Line(point, {-0.24f, -0.2f}, {-0.24f, 0.62f}, Finger), Line(point, {0.03f, 0}, {0.03f, 0.76f}, Finger),
-                     Line(point, {0.3f, 0}, {0.3f, 0.66f}, Finger), Line(point, {0.57f, -0.36f}, {0.57f, 0.42f}, Finger),
-                     Line(point, {-0.14f, -0.64f}, {-0.66f, -0.1f}, 0.115f),
-                     Line(point, {0.08f, -0.44f}, {0.25f, -0.44f}, 0.42f), Line(point, {-0.14f, -0.12f}, {0.47f, -0.12f}, 0.2f)});
+    return std::min(
+        {Line(point, {-0.24f, -0.2f}, {-0.24f, 0.62f}, Finger), Line(point, {0.03f, 0}, {0.03f, 0.76f}, Finger),
+         Line(point, {0.3f, 0}, {0.3f, 0.66f}, Finger), Line(point, {0.57f, -0.36f}, {0.57f, 0.42f}, Finger),
+         Line(point, {-0.14f, -0.64f}, {-0.66f, -0.1f}, 0.115f), Line(point, {0.08f, -0.44f}, {0.25f, -0.44f}, 0.42f),
+         Line(point, {-0.14f, -0.12f}, {0.47f, -0.12f}, 0.2f)});
 }
 
 float Headlight(Vec2 point) {
@@ -68,12 +69,14 @@ float Handbrake(Vec2 point) {
 }
 
 float Door(Vec2 point) {
-    const float outline = Path(point, {{-0.7f, 0}, {-0.08f, 0.7f}, {0.68f, 0.7f}, {0.68f, -0.7f}, {-0.7f, -0.7f}, {-0.7f, 0}});
+    const float outline =
+        Path(point, {{-0.7f, 0}, {-0.08f, 0.7f}, {0.68f, 0.7f}, {0.68f, -0.7f}, {-0.7f, -0.7f}, {-0.7f, 0}});
     return std::min({outline, Line(point, {-0.7f, 0}, {0.68f, 0}), Line(point, {0.2f, -0.26f}, {0.42f, -0.26f})});
 }
 
 float Wheel(Vec2 point) {
-    return std::min({Circle(point, 0.7f, 0.15f), Line(Folded(point, 5), {0, 0.2f}, {0, 0.6f}), Circle(point, 0.16f, 0.08f)});
+    return std::min(
+        {Circle(point, 0.7f, 0.15f), Line(Folded(point, 5), {0, 0.2f}, {0, 0.6f}), Circle(point, 0.16f, 0.08f)});
 }
 
 using Drawing = float (*)(Vec2 point);

@@ -28,11 +28,14 @@ Joystick AddJoystick(Object& parent, std::string name, const ui::Placement& at) 
     face.color.a = 0.4f;
     face.shape.outline.a = 0.8f;
     face.catchesPointer = true;
-    for (const auto& [icon, side] : {std::pair{"menu-up", Anchor::Top}, {"menu-down", Anchor::Bottom},
-                                     {"menu-left", Anchor::Left}, {"menu-right", Anchor::Right}})
+    for (const auto& [icon, side] : {std::pair{"menu-up", Anchor::Top},
+                                     {"menu-down", Anchor::Bottom},
+                                     {"menu-left", Anchor::Left},
+                                     {"menu-right", Anchor::Right}})
         AddIcon(pad, "Arrow", icon, {.at = {.anchor = side}, .size = 44, .color = Palette::Snow.WithAlpha(0.7f)});
 
-    const ui::Shape knob{.radius = ui::Shape::Round, .shade = 0.8f, .shadowBlur = 14, .shadow = Palette::Night.WithAlpha(0.45f)};
+    const ui::Shape knob{
+        .radius = ui::Shape::Round, .shade = 0.8f, .shadowBlur = 14, .shadow = Palette::Night.WithAlpha(0.45f)};
     Object& handle = AddShape(pad, "Knob", {.size = {84, 84}}, Palette::Snow.WithAlpha(0.9f), knob).Owner();
     return {pad.Require<ui::Box>(), handle.Require<ui::Box>()};
 }
@@ -48,7 +51,8 @@ ui::Button& AddPedal(Object& parent, std::string name, const PedalLook& look) {
         return button;
     }
     for (float height : {0.23f, 0.41f, 0.59f, 0.77f})
-        AddShape(pedal, "Rib", {.anchor = Rect{{0.24f, height}, {0.76f, height}}, .size = {0, 9}}, look.color.WithAlpha(0.85f));
+        AddShape(pedal, "Rib", {.anchor = Rect{{0.24f, height}, {0.76f, height}}, .size = {0, 9}},
+                 look.color.WithAlpha(0.85f));
     return button;
 }
 
@@ -65,8 +69,10 @@ Object& AddSteeringWheel(Object& parent, std::string name, const ui::Placement& 
 
     const Color spoke = Palette::Mist.WithAlpha(0.85f);
     AddShape(wheel, "Spokes", {.size = {-2 * Rim, 26}}, spoke, {.radius = 4});
-    AddShape(wheel, "Lower Spoke", {.anchor = Rect{{0.5f, 0}, {0.5f, 0.5f}}, .size = {26, -2 * Rim}}, spoke, {.radius = 4});
-    AddShape(wheel, "Top Mark", {.anchor = Anchor::Top, .offset = {0, -3}, .size = {12, Rim - 6}}, Palette::Amber, {.radius = 3});
+    AddShape(wheel, "Lower Spoke", {.anchor = Rect{{0.5f, 0}, {0.5f, 0.5f}}, .size = {26, -2 * Rim}}, spoke,
+             {.radius = 4});
+    AddShape(wheel, "Top Mark", {.anchor = Anchor::Top, .offset = {0, -3}, .size = {12, Rim - 6}}, Palette::Amber,
+             {.radius = 3});
     Object& hub = ui::AddBox(wheel, "Hub", {.size = {92, 92}});
     AddSurface(hub, Tone::Plain, ui::Shape::Round);
     AddIcon(hub, "Badge", "snowflake", {.size = 48});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry/TerrainData.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -10,8 +11,11 @@ namespace engine {
 class TerrainRenderer : public Component {
 public:
     std::shared_ptr<TerrainData> data;
+    std::vector<Color> layerColors;  ///< one for each splat layer; a missing one is white
+    std::shared_ptr<Material>
+        material;              ///< multiplies them; a world-mapped texture gives it grain. None is matte white
     bool castShadows = false;  ///< under a low sun, hills put a whole valley in the shade
-    FIELDS(TerrainRenderer, data, castShadows)
+    FIELDS(TerrainRenderer, data, layerColors, material, castShadows)
 
 private:
     void OnCreate() override;

@@ -53,12 +53,18 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 pixel) const;
 
+    /// For a camera with a texture: it has been enabled since its picture was last drawn. When frames go undrawn, the
+    /// next picture makes up for it.
+    bool OwesPicture() const { return _owesPicture || Enabled(); }
+    void MarkPictureDrawn() { _owesPicture = false; }
+
 private:
     void OnEnable() override;
-    void OnDisable() override;
 
     /// Half of the picture's width and height in metres, at a distance.
     Vec2 HalfExtent(float distance) const;
+
+    bool _owesPicture = false;
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ public:
     };
 
     void Clear();
+    void ResetStyleAndTransform();
     /// Holds for all that is added from now on.
     void SetStyle(Style style) { _style = std::move(style); }
     /// Applied to the positions of all that is added from now on.

@@ -25,6 +25,8 @@ struct Atmosphere {
            skyLight, groundLight, fogDistance, exposure)
 
     static Atmosphere Night();
+    /// How white smoke or a snowflake looks in this light.
+    Color MistTint() const;
     Vec3 TowardsSun() const { return Euler(-sunElevation, sunHeading, 0) * Axis::Forward; }
 };
 

@@ -35,6 +35,9 @@ void WarmUp();
 /// Draws the scene as it stands, at Screen::size whatever the window's size, and reads it back. No time passes.
 Picture Capture();
 
+/// Gives drawing, and the cameras' events, their turn in the frame. Start and the cameras call it.
+void JoinLoop();
+
 /// Asks for what lies over the world, each time the screen is drawn.
 inline Event<DrawList&> DrawingOverlay;
 

@@ -19,6 +19,8 @@ public:
     virtual void Fill(DrawList& list, const View& view) = 0;
 };
 
+/// A white sprite whose opacity is a function of the place, which runs from -1 to 1 both ways.
+std::shared_ptr<Texture> MakeSpriteTexture(int size, float (*opacityAt)(Vec2 place));
 /// A white disc that fades towards its rim.
 std::shared_ptr<Texture> SoftDotTexture();
 

@@ -14,7 +14,8 @@ struct Settings {
     int lightsPerMesh;
     int shadowMapSize;
     bool softShadows;
-    int samples;  ///< for each pixel
+    bool smoothEdges;  ///< by a filter over the finished picture
+    int samples;       ///< for each pixel
 };
 
 int Level();

@@ -12,13 +12,18 @@ public:
     View() = default;
     View(Pose eye, const Mat4& projection, Vec2 pixelSize);
 
+    View Resized(Vec2 pixelSize) const { return {_eye, _projection, pixelSize}; }
+
     Vec3 Position() const { return _eye.position; }
     Vec3 Right() const { return _eye.rotation * Axis::Right; }
     Vec3 Up() const { return _eye.rotation * Axis::Up; }
     Vec3 Forward() const { return _eye.rotation * Axis::Forward; }
     Vec2 PixelSize() const { return _pixelSize; }
     const Mat4& WorldToClip() const { return _worldToClip; }
-    bool IsOrthographic() const { return _orthographic; }
+    bool IsOrthographic() const { return _projection[2][3] == 0; }
+
+    /// Takes a point of clip space to the direction in which it is seen.
+    Mat4 ClipToDirection() const { return glm::mat4_cast(_eye.rotation) * glm::inverse(_projection); }
 
     /// False only when the box is certainly out of sight.
     bool Sees(const Bounds& bounds) const;
@@ -30,11 +35,10 @@ public:
 
 private:
     Pose _eye;
+    Mat4 _projection;
     Mat4 _worldToClip;
     std::array<Vec4, 6> _planes;
     Vec2 _pixelSize{1};
-    float _zoom = 1;
-    bool _orthographic = false;
 };
 
 }  // namespace engine

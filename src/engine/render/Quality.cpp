@@ -1,0 +1,61 @@
+#include "engine/render/Quality.h"
+
+#include "engine/math/Scalar.h"
+
+#include <optional>
+
+namespace engine::Quality {
+namespace {
+
+constexpr Settings Levels[LevelCount] = {
+    {.name = "Low", .resolution = 0.67f, .reach = 0.6f, .lightsPerMesh = 4, .shadowMapSize = 1024, .samples = 1},
+    {.name = "Medium",
+     .resolution = 1,
+     .reach = 1,
+     .lightsPerMesh = 8,
+     .shadowMapSize = 2048,
+     .smoothEdges = true,
+     .samples = 1},
+    {.name = "High",
+     .resolution = 1,
+     .reach = 1.4f,
+     .lightsPerMesh = 8,
+     .shadowMapSize = 4096,
+     .softShadows = true,
+     .smoothEdges = true,
+     .samples = 1},
+    {.name = "Ultra",
+     .resolution = 1,
+     .reach = 2,
+     .lightsPerMesh = 8,
+     .shadowMapSize = 4096,
+     .softShadows = true,
+     .samples = 4},
+};
+
+int defaultLevel = 1;
+std::optional<int> chosenLevel;
+
+int Existing(int level) {
+    return ClampInt(level, 0, LevelCount - 1);
+}
+
+}  // namespace
+
+int Level() {
+    return chosenLevel.value_or(defaultLevel);
+}
+
+void SetLevel(int level) {
+    chosenLevel = Existing(level);
+}
+
+void SetDefaultLevel(int level) {
+    defaultLevel = Existing(level);
+}
+
+const Settings& Of(int level) {
+    return Levels[Existing(level)];
+}
+
+}  // namespace engine::Quality

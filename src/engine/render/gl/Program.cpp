@@ -1,0 +1,87 @@
+#include "engine/render/gl/Program.h"
+
+#include "engine/storage/AssetFiles.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int LogSize = 2000;
+
+std::string Preamble(const ShaderKey& key) {
+    const std::pair<const char*, int> switches[] = {
+        {"LIT", key.lit},
+        {"TEXTURED", key.textured},
+        {"GLOSSY", key.glossy},
+        {"FROST", key.frost},
+        {"CUTOUT", key.cutout},
+        {"DECAL", key.decal},
+        {"SOFT_SHADOWS", key.softShadows},
+        {"LAMPS", key.lamps},
+        {"SPREAD", key.spread},
+        {"DISTANCE_FIELD", key.distanceField},
+        {"BRIGHT", key.bright},
+        {"SMOOTH_EDGES", key.smoothEdges},
+        {"EFFECTS", key.effects},
+    };
+    std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    for (auto [name, value] : switches)
+        text += fmt::format("#define {} {}\n", name, value);
+    return text + AssetFiles::ReadText("shaders/scene.glsl") + "#line 1\n";
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& preamble, std::string_view file) {
+    std::string source = preamble + AssetFiles::ReadText(fmt::format("shaders/{}", file));
+    const char* text = source.c_str();
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    char log[LogSize] = "";
+    glGetShaderInfoLog(shader, LogSize, nullptr, log);
+    glDeleteShader(shader);
+    if (!compiled)
+        throw std::runtime_error(fmt::format("The shader {} does not compile: {}", file, log));
+}
+
+}  // namespace
+
+Program::Program(const ShaderKey& key) : _name(glCreateProgram()) {
+    std::string preamble = Preamble(key);
+    Attach(_name, GL_VERTEX_SHADER, preamble, key.vertex);
+    Attach(_name, GL_FRAGMENT_SHADER, preamble, key.fragment);
+    glLinkProgram(_name);
+
+    GLint linked = 0;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[LogSize] = "";
+        glGetProgramInfoLog(_name, LogSize, nullptr, log);
+        throw std::runtime_error(fmt::format("The shaders {} and {} do not link: {}", key.vertex, key.fragment, log));
+    }
+
+    Use();
+    Set("baseMap", int(Unit::BaseMap));
+    Set("shadowMap", int(Unit::ShadowMap));
+    Set("noise", int(Unit::Noise));
+    Set("glow", int(Unit::Glow));
+}
+
+Program::~Program() {
+    glDeleteProgram(_name);
+}
+
+void Program::Set(const char* uniform, std::span<const Vec4> values) {
+    glUniform4fv(Locate(uniform), GLsizei(values.size()), &values[0].x);
+}
+
+GLint Program::Locate(const char* uniform) {
+    auto [entry, isNew] = _locations.try_emplace(uniform);
+    if (isNew)
+        entry->second = glGetUniformLocation(_name, uniform);
+    return entry->second;
+}
+
+}  // namespace engine::gl

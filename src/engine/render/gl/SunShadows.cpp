@@ -1,0 +1,192 @@
+#include "engine/render/gl/SunShadows.h"
+
+#include "engine/render/Quality.h"
+#include "engine/render/Surfaces.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine::gl {
+namespace {
+
+// In metres.
+constexpr float NearReach = 30;    ///< around the viewer, within which the fine half is read
+constexpr float NearSlack = 14;    ///< how far the viewer may go before it is baked again
+constexpr float NearHeadroom = 8;  ///< above and below the viewer
+constexpr float NearDepth = 400;   ///< along the sun's rays
+constexpr float FarDetailDistance = 60;
+constexpr float DepthBias = 0.02f;
+
+/// Along the normal, in texels.
+constexpr float NormalBias = 1.1f;
+/// A moving thing casts a shadow up to this many of its own diagonals from the viewer.
+constexpr float MovingReachPerSize = 9;
+
+bool CastsStill(const MeshRenderer& renderer) {
+    return renderer.isStatic && renderer.castShadows && renderer.mesh;
+}
+
+/// From the world into 0..1 of a view's picture and depth.
+Mat4 ToUnitCube(const View& view) {
+    return Compose(Vec3(0.5f), {}, Vec3(0.5f)) * view.WorldToClip();
+}
+
+/// The longer side of a texel of an orthographic view, in metres.
+float TexelSize(const View& view) {
+    Mat4 rows = glm::transpose(view.WorldToClip());
+    Vec2 texel = 2.f / (Vec2(Length(Vec3(rows[0])), Length(Vec3(rows[1]))) * view.PixelSize());
+    return Max(texel.x, texel.y);
+}
+
+}  // namespace
+
+SunShadows::DepthMap::DepthMap(glm::ivec2 size) {
+    BindTexture(Unit::Scratch, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+}
+
+void SunShadows::Update(const View& viewer, Vec3 towardsSun, bool withMovingThings) {
+    if (int size = Quality::Current().shadowMapSize; size != _size) {
+        _size = size;
+        _map.emplace(glm::ivec2(size, size));
+        _nearStill.emplace(glm::ivec2(size, size / 2));
+        _bakedRevision = -1;
+    }
+    if (Quat rotation = LookRotation(-towardsSun);
+        rotation != _sunRotation || _bakedRevision != MeshRenderer::StaticRevision()) {
+        _sunRotation = rotation;
+        BakeFar();
+    }
+
+    Vec3 eye = viewer.Position();
+    if (!_nearCenter || Distance(*_nearCenter, eye) > NearSlack) {
+        // Set off towards where the viewer is heading, it lasts nearly twice as long.
+        Vec3 heading = _nearCenter ? Normalized(Flat(eye - *_nearCenter)) : Vec3();
+        BakeNear(eye + heading * (NearSlack * 0.7f));
+    }
+    for (const Rect& pixels : std::exchange(_drawnOver, {}))
+        RestoreNear(pixels);
+    if (withMovingThings)
+        DrawMovingThings(eye);
+
+    Describe(eye);
+    BindTexture(Unit::ShadowMap, _map->texture);
+}
+
+void SunShadows::BakeFar() {
+    Mat4 worldToSun = glm::mat4_cast(Inverse(_sunRotation));
+    std::optional<Bounds> box;
+    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+        if (!CastsStill(*renderer))
+            continue;
+        Bounds own = renderer->WorldBounds().Transformed(worldToSun);
+        if (box)
+            own.Include(*box);
+        box = own;
+    }
+    // The empty border is what all beyond the map reads.
+    Bounds casters = box.value_or(Bounds());
+    _far = SunView(Bounds::Around(casters.Center(), casters.Size() * 1.03f + 2.f));
+
+    BeginHalf(*_map, 0);
+    _device.Clear(GL_DEPTH_BUFFER_BIT);
+    for (const MeshRenderer* renderer : MeshRenderer::Live())
+        if (CastsStill(*renderer))
+            DrawCaster(*renderer, _far, FarDetailDistance);
+    _bakedRevision = MeshRenderer::StaticRevision();
+    _nearCenter.reset();
+}
+
+void SunShadows::BakeNear(Vec3 center) {
+    float radius = NearReach + NearSlack;
+    float sunHeight = Abs((_sunRotation * Axis::Forward).y);
+    Vec3 size(2 * radius, 2 * (radius * sunHeight + NearHeadroom), NearDepth);
+    // On whole texels, so that a shadow's edge stays where it was.
+    Vec3 texel = size / Vec3(_size, _size / 2, _size);
+    Vec3 middle = glm::round(Inverse(_sunRotation) * center / texel) * texel;
+    _near = SunView(Bounds::Around(middle + Axis::Back * (NearDepth / 2 - radius), size));
+    _nearCenter = center;
+
+    BeginHalf(*_nearStill, 0);
+    _device.Clear(GL_DEPTH_BUFFER_BIT);
+    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+        if (!CastsStill(*renderer))
+            continue;
+        if (Bounds bounds = renderer->WorldBounds(); _near.Sees(bounds))
+            DrawCaster(*renderer, _near, Distance(center, bounds.ClosestPoint(center)));
+    }
+    _drawnOver = {{{}, _near.PixelSize()}};
+}
+
+void SunShadows::DrawMovingThings(Vec3 eye) {
+    BeginHalf(*_map, _size / 2);
+    for (const MeshRenderer* renderer : MeshRenderer::Live()) {
+        if (renderer->isStatic || !renderer->castShadows)
+            continue;
+        Bounds bounds = renderer->WorldBounds();
+        float distance = Distance(eye, bounds.ClosestPoint(eye));
+        if (distance > Min(NearReach, Length(bounds.Size()) * MovingReachPerSize))
+            continue;
+        DrawCaster(*renderer, _near, distance);
+
+        Rect cover = _near.Cover(bounds);
+        auto touched = std::ranges::find_if(_drawnOver, [&](const Rect& other) { return other.Overlaps(cover); });
+        if (touched == _drawnOver.end())
+            _drawnOver.push_back(cover);
+        else
+            *touched = {glm::min(touched->min, cover.min), glm::max(touched->max, cover.max)};
+    }
+}
+
+void SunShadows::RestoreNear(const Rect& pixels) {
+    glm::ivec2 low = glm::floor(pixels.min);
+    glm::ivec2 high = glm::ceil(pixels.max);
+    int up = _size / 2;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _nearStill->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _map->framebuffer);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y + up, high.x, high.y + up, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void SunShadows::Describe(Vec3 eye) {
+    Mat4 worldToNear = ToUnitCube(_near);
+    Mat4 nearToFar = ToUnitCube(_far) * glm::inverse(worldToNear);
+    worldToNear[3].z -= DepthBias / NearDepth;
+    float softening = Quality::Current().softShadows ? 1.8f : 1;
+    _block = {.worldToNear = worldToNear,
+              .nearToFarScale = {nearToFar[0].x, nearToFar[1].y, nearToFar[2].z, 0},
+              .nearToFarOffset = nearToFar[3],
+              .nearSphere = {eye, NearReach * NearReach},
+              .nearBias = TexelSize(_near) * NormalBias * softening,
+              .farBias = TexelSize(_far) * NormalBias * softening,
+              .texel = 1 / float(_size)};
+}
+
+View SunShadows::SunView(const Bounds& box) const {
+    Mat4 projection = glm::ortho(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
+    return {{{}, _sunRotation}, projection, Vec2(_size, _size / 2)};
+}
+
+void SunShadows::BeginHalf(const DepthMap& map, int bottom) {
+    glBindFramebuffer(GL_FRAMEBUFFER, map.framebuffer);
+    glViewport(0, bottom, _size, _size / 2);
+}
+
+void SunShadows::DrawCaster(const MeshRenderer& caster, const View& view, float distance) {
+    const std::shared_ptr<Mesh>& mesh = MeshAt(caster, distance);
+    if (!mesh)
+        return;
+    // Both sides of what stands still: a roof or a wall may have only one.
+    _device.SetState({.cull = !caster.isStatic});
+    _device.Use({"flat.vert", "flat.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());
+    for (int slot = 0; slot < std::min(mesh->SubMeshCount(), caster.MaterialCount()); ++slot) {
+        const std::shared_ptr<Material>& material = caster.materials[slot];
+        if (material && material->blending < Blending::Alpha && !material->onGround)
+            _device.Draw(mesh, mesh->SubMeshAt(slot));
+    }
+}
+
+}  // namespace engine::gl

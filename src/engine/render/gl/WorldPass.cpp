@@ -1,0 +1,155 @@
+#include "engine/render/gl/WorldPass.h"
+
+#include "engine/render/Decal.h"
+#include "engine/render/ListRenderer.h"
+#include "engine/render/LiveComponents.h"
+#include "engine/render/Quality.h"
+#include "engine/render/gl/NoiseTexture.h"
+#include "engine/render/gl/OutlinePass.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
+/// A mesh or a list among the see-through things.
+struct Layer {
+    float order = 0;
+    const ShownSurface* surface = nullptr;
+    ListRenderer* list = nullptr;
+};
+
+/// Near things first, so that what they hide is never shaded. The ground hides little, so it comes late, and what
+/// lies on it just before.
+float OpaqueOrder(const ShownSurface& surface) {
+    constexpr float Late = 1e4f;
+    Vec3 size = surface.bounds.Size();
+    float width = Max(size.x, size.z);
+    bool isGround = width > 10 && size.y < width * 0.04f;
+    if (isGround)
+        return Late - surface.bounds.max.y - float(surface.material.onGround);
+    return surface.distance + width * 0.2f;
+}
+
+/// What lies on the ground first, what is on top last, and the rest from back to front.
+float SeeThroughOrder(const ShownSurface& surface, const View& view) {
+    constexpr float Apart = 1e4f;
+    float rank = float(surface.material.onTop) - float(surface.material.onGround);
+    return rank * Apart - Distance(surface.bounds.Center(), view.Position());
+}
+
+std::vector<Layer> SortedLayers(std::span<const ShownSurface> surfaces, const View& view, LayerMask mask) {
+    std::vector<Layer> layers;
+    for (const ShownSurface& surface : surfaces)
+        layers.push_back({.order = SeeThroughOrder(surface, view), .surface = &surface});
+    for (ListRenderer* list : LiveComponents<ListRenderer>()) {
+        if (!mask.Contains(list->Owner().Layer()))
+            continue;
+        std::optional<Bounds> bounds = list->DrawnBounds(view);
+        if (bounds && view.Sees(*bounds) && view.DistanceTo(*bounds) <= list->drawDistance * Quality::Current().reach)
+            layers.push_back({.order = -Distance(bounds->Center(), view.Position()), .list = list});
+    }
+    std::ranges::stable_sort(layers, {}, &Layer::order);
+    return layers;
+}
+
+}  // namespace
+
+WorldPass::WorldPass(Device& device, ListPass& lists)
+    : _device(device), _lists(lists), _shadows(device), _noise(MakeNoiseTexture()) {
+    _device.Bind(Unit::Noise, _noise);
+    Publish({});
+}
+
+void WorldPass::PrepareShadows(const View& viewer, bool withMovingThings) {
+    _shadows.Update(viewer, Environment::Current().TowardsSun(), withMovingThings);
+}
+
+void WorldPass::Draw(const Camera& camera, const View& view) {
+    const Interior* room = Interior::Nearest(view.Position());
+    Publish(SceneBlock::Describe(view, Environment::Current(), room, _shadows.Block()));
+    SurfacePass pass(_device, Lamps(view, camera.cullingMask),
+                     room ? std::optional(room->WorldBounds()) : std::nullopt);
+
+    std::vector<ShownSurface> surfaces = VisibleSurfaces(view, camera.cullingMask);
+    if (camera.targetTexture)
+        std::erase_if(surfaces, [&](const ShownSurface& it) { return it.material.texture == camera.targetTexture; });
+    auto blended = std::ranges::stable_partition(surfaces, [](const ShownSurface& it) { return !it.IsBlended(); });
+    std::span<ShownSurface> opaque(surfaces.begin(), blended.begin());
+    std::ranges::stable_sort(opaque, {}, OpaqueOrder);
+
+    bool hasSky = camera.background == Camera::Background::Sky && !view.IsOrthographic();
+    bool isPlain = !hasSky && camera.background != Camera::Background::Keep;
+    _device.Clear(DepthAndStencil | (isPlain ? GL_COLOR_BUFFER_BIT : 0), camera.backgroundColor);
+    for (const ShownSurface& surface : opaque)
+        pass.Draw(surface);
+    if (hasSky)
+        DrawSky();
+    for (const Decal* decal : LiveComponents<Decal>())
+        if (camera.cullingMask.Contains(decal->Owner().Layer()))
+            pass.Project(*decal, view, opaque);
+    DrawSeeThrough(pass, blended, view, camera.cullingMask);
+    DrawOutlines(_device, view, camera.cullingMask);
+}
+
+void WorldPass::DrawPortrait(const Portrait& portrait) {
+    Publish(SceneBlock::Describe(portrait.view, portrait.studio));
+    _device.Clear(GL_COLOR_BUFFER_BIT | DepthAndStencil);
+    SurfacePass pass(_device, {}, std::nullopt);
+    for (const ShownSurface& surface : portrait.surfaces)
+        pass.Draw(surface);
+}
+
+void WorldPass::WarmUp() {
+    auto speck = std::make_shared<Mesh>();
+    speck->vertices = {{0, 0, 0}, {0, 0.01f, 0}, {0.01f, 0, 0}};
+    speck->triangles = {0, 1, 2};
+    auto texture = std::make_shared<Texture>(2, 2);
+    const Material common[] = {{},
+                               {.texture = texture},
+                               {.smoothness = 1},
+                               {.smoothness = 1, .frozen = 1},
+                               {.blending = Blending::Alpha, .smoothness = 1},
+                               {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1}};
+
+    Publish({});
+    _device.Bind(Unit::BaseMap, texture);
+    for (const Material& material : common) {
+        for (int lamps : {0, 2, 4, 8}) {
+            _device.Use(SurfacePass::ShaderFor(material, lamps)).Set("objectToWorld", Mat4());
+            _device.SetState(SurfacePass::StateFor(material));
+            _device.Draw(speck, speck->SubMeshAt(0));
+        }
+    }
+}
+
+void WorldPass::Publish(const SceneBlock& block) {
+    glBindBufferBase(GL_UNIFORM_BUFFER, 0, _sceneBuffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void WorldPass::DrawSky() {
+    _device.Use({"screen.vert", "sky.frag"});
+    _device.SetState({.depthWrite = false, .cull = false});
+    _device.DrawWholePicture();
+}
+
+void WorldPass::DrawSeeThrough(SurfacePass& pass, std::span<const ShownSurface> surfaces, const View& view,
+                               LayerMask layers) {
+    auto drawList = [&] {
+        _lists.DrawInWorld(_list, view);
+        _list.Clear();
+    };
+    for (const Layer& layer : SortedLayers(surfaces, view, layers)) {
+        if (layer.surface) {
+            drawList();
+            pass.Draw(*layer.surface);
+        } else {
+            _list.ResetStyleAndTransform();
+            layer.list->Fill(_list, view);
+        }
+    }
+    drawList();
+}
+
+}  // namespace engine::gl

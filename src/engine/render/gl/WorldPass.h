@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/gl/ListPass.h"
+#include "engine/render/gl/SceneBlock.h"
+#include "engine/render/gl/SunShadows.h"
+#include "engine/render/gl/SurfacePass.h"
+
+namespace engine::gl {
+
+/// Draws what one camera sees: the solid things from front to back, the sky, decals, what is see-through from back to
+/// front, and outlines.
+class WorldPass {
+public:
+    WorldPass(Device& device, ListPass& lists);
+
+    /// Once a frame, before any camera is drawn.
+    void PrepareShadows(const View& viewer, bool withMovingThings);
+    /// Into the target that is bound.
+    void Draw(const Camera& camera, const View& view);
+    void DrawPortrait(const Portrait& portrait);
+    /// Draws a speck with each of the common shaders, which is what makes a driver finish compiling them.
+    void WarmUp();
+
+private:
+    void Publish(const SceneBlock& block);
+    void DrawSky();
+    void DrawSeeThrough(SurfacePass& pass, std::span<const ShownSurface> surfaces, const View& view, LayerMask layers);
+
+    Device& _device;
+    ListPass& _lists;
+    SunShadows _shadows;
+    BufferHandle _sceneBuffer;
+    std::shared_ptr<Texture> _noise;
+    DrawList _list;
+};
+
+}  // namespace engine::gl

@@ -57,6 +57,7 @@ protected:
 private:
     friend class physics::Fixture;
 
+    void Regroup();
     void Reshape();
 
     bool _isTrigger = false;

@@ -77,10 +77,10 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnMoved() override;
     void OnParentChanged() override;
 
     physics::Body& Simulated() const;
+    physics::Body& UpToDate() const;
     bool Accepts(Vec3 value, std::string_view what) const;
 
     bool _isKinematic = false;

@@ -69,12 +69,9 @@ public:
     void ConfigureVehicleSubsteps(float /*speedThreshold*/, int /*stepsBelow*/, int /*stepsAbove*/) {}
 
 private:
-    friend class physics::Wheel;
-
     std::unique_ptr<physics::Shape> MakeShape(Vec3 scale) const override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override;
 
     std::unique_ptr<physics::Wheel> _wheel;
 };

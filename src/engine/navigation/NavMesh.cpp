@@ -1,0 +1,51 @@
+#include "engine/navigation/NavMesh.h"
+
+#include "engine/geometry/Mesh.h"
+#include "engine/navigation/internal/Planner.h"
+
+namespace engine {
+namespace {
+
+const navigation::Planner* scenePlanner = nullptr;
+
+}  // namespace
+
+NavMesh::NavMesh() = default;
+NavMesh::~NavMesh() = default;
+
+void NavMesh::AddMesh(const Mesh& mesh, const Mat4& toWorld) {
+    for (std::uint32_t index : mesh.triangles)
+        triangles.push_back(TransformPoint(toWorld, mesh.vertices[index]));
+}
+
+void NavMesh::AddArea(Vec3 center, Vec2 size, float yawDegrees) {
+    const Quat turn = Euler(0, yawDegrees, 0);
+    const Vec3 right = turn * Axis::Right * size.x / 2.f;
+    const Vec3 ahead = turn * Axis::Forward * size.y / 2.f;
+    triangles.insert(triangles.end(), {center - right - ahead, center - right + ahead, center + right + ahead,
+                                       center - right - ahead, center + right + ahead, center + right - ahead});
+}
+
+void NavMesh::OnEnable() {
+    _planner = navigation::Planner::Build(*this);
+    if (_planner)
+        scenePlanner = _planner.get();
+    else
+        Log::Error("The navigation mesh of " + Owner().Path() + " has no ground");
+}
+
+void NavMesh::OnDisable() {
+    if (scenePlanner == _planner.get())
+        scenePlanner = nullptr;
+    _planner.reset();
+}
+
+std::optional<Vec3> NavMesh::NearestPoint(Vec3 position, float maxDistance) {
+    return scenePlanner ? scenePlanner->NearestPoint(position, maxDistance) : std::nullopt;
+}
+
+std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) {
+    return scenePlanner ? scenePlanner->FindPath(from, to) : std::vector<Vec3>();
+}
+
+}  // namespace engine

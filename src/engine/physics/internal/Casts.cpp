@@ -1,0 +1,210 @@
+#include "engine/physics/internal/Casts.h"
+
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletCollisionCommon.h>
+
+namespace engine::physics {
+namespace {
+
+constexpr double Contact = 1e-6;       ///< metres; nearer than this is touching
+constexpr double LeastClosing = 1e-4;  ///< a cast that nears a surface more slowly than this runs along it
+constexpr int MostAdvances = 32;
+
+/// The part of a segment that lies within a box.
+struct Passage {
+    double enter = 0;
+    double leave = 0;
+    int enterAxis = -1;  ///< -1 when it starts inside
+};
+
+std::optional<Passage> PassThrough(const Segment& segment, const Extent& box) {
+    Passage passage{.leave = segment.length};
+    for (int axis = 0; axis < 3; ++axis) {
+        const double origin = segment.origin[axis];
+        const double slope = segment.direction[axis];
+        if (slope == 0) {
+            if (origin < box.min[axis] || origin > box.max[axis])
+                return {};
+            continue;
+        }
+        const double enter = ((slope > 0 ? box.min : box.max)[axis] - origin) / slope;
+        const double leave = ((slope > 0 ? box.max : box.min)[axis] - origin) / slope;
+        if (enter >= passage.enter) {
+            passage.enter = enter;
+            passage.enterAxis = axis;
+        }
+        passage.leave = std::min(passage.leave, leave);
+        if (passage.enter > passage.leave)
+            return {};
+    }
+    return passage;
+}
+
+/// Bullet's own rays are centimetres off on a large box.
+std::optional<Touch> CastAtBox(const Segment& ray, const btBoxShape& box) {
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const auto passage = PassThrough(ray, {-half, half});
+    if (!passage || passage->enterAxis < 0)
+        return {};
+    Touch touch{.distance = passage->enter};
+    touch.normal[passage->enterAxis] = ray.direction[passage->enterAxis] > 0 ? -1 : 1;
+    return touch;
+}
+
+struct NearestTriangle : btTriangleRaycastCallback {
+    explicit NearestTriangle(const Segment& ray)
+        : btTriangleRaycastCallback(ray.origin, ray.At(ray.length), kF_FilterBackfaces), length(ray.length) {}
+
+    btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+        touch = Touch{.distance = fraction * length, .normal = normal};
+        return fraction;
+    }
+
+    double length;
+    std::optional<Touch> touch;
+};
+
+std::optional<Touch> CastAtTriangles(Segment ray, const btCollisionShape& triangles) {
+    const Extent bounds = Solid{triangles, btTransform::getIdentity()}.Bounds().Grown(1);
+    const auto passage = PassThrough(ray, bounds);
+    if (!passage)
+        return {};
+    ray.length = passage->leave;
+
+    NearestTriangle nearest(ray);
+    if (triangles.getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+        static_cast<const btHeightfieldTerrainShape&>(triangles).performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    } else {
+        auto& mesh = static_cast<btBvhTriangleMeshShape&>(const_cast<btCollisionShape&>(triangles));
+        mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
+    }
+    return nearest.touch;
+}
+
+/// Between two convex solids. None when their cores, the shapes without their rounding, overlap.
+std::optional<Touch> Gap(const Solid& probe, const Solid& target) {
+    const auto& first = static_cast<const btConvexShape&>(probe.geometry);
+    const auto& second = static_cast<const btConvexShape&>(target.geometry);
+    btGjkEpaSolver2::sResults cores;
+    if (!btGjkEpaSolver2::Distance(&first, probe.pose, &second, target.pose, Up, cores) || cores.distance < 1e-9)
+        return {};
+    const btVector3 normal = (cores.witnesses[0] - cores.witnesses[1]) / cores.distance;
+    return Touch{cores.distance - first.getMargin() - second.getMargin(),
+                 cores.witnesses[1] + normal * second.getMargin(), normal};
+}
+
+/// Advances, again and again, up to the plane that separates the two.
+std::optional<Touch> SweepAtConvex(Solid probe, const btVector3& direction, double length, const Solid& target) {
+    const btVector3 start = probe.pose.getOrigin();
+    std::optional<Touch> reached;
+    double travelled = 0;
+    for (int advance = 0; advance < MostAdvances; ++advance) {
+        const auto gap = Gap(probe, target);
+        if (!gap)
+            break;
+        const double closing = -direction.dot(gap->normal);
+        if (closing < LeastClosing)
+            return {};
+        travelled += std::max(gap->distance, 0.0) / closing;
+        if (travelled > length)
+            return {};
+        reached = Touch{travelled, gap->point, gap->normal};
+        if (gap->distance < Contact)
+            break;
+        probe.pose.setOrigin(start + direction * travelled);
+    }
+    return reached;
+}
+
+/// Visits a convex solid itself, or each triangle of a concave one that may lie within the box.
+template <class Visit>
+void ForEachPiece(const Solid& solid, const Extent& within, Visit visit) {
+    if (solid.geometry.isConvex())
+        return visit(solid);
+
+    struct Pieces : btTriangleCallback {
+        Pieces(const btTransform& pose, Visit& visit) : pose(pose), visit(visit) {}
+        void processTriangle(btVector3* corners, int, int) override {
+            btTriangleShape triangle(corners[0], corners[1], corners[2]);
+            triangle.setMargin(0);
+            visit(Solid{triangle, pose});
+        }
+        const btTransform& pose;
+        Visit& visit;
+    } pieces(solid.pose, visit);
+
+    Extent local;
+    btTransformAabb(within.min, within.max, 0, solid.pose.inverse(), local.min, local.max);
+    static_cast<const btConcaveShape&>(solid.geometry).processAllTriangles(&pieces, local.min, local.max);
+}
+
+}  // namespace
+
+Extent Solid::Bounds() const {
+    Extent bounds;
+    geometry.getAabb(pose, bounds.min, bounds.max);
+    return bounds;
+}
+
+bool Crosses(const Segment& segment, const Extent& box) {
+    return PassThrough(segment, box).has_value();
+}
+
+std::optional<Touch> CastRay(const Segment& ray, const Solid& target) {
+    const bool isBox = target.geometry.getShapeType() == BOX_SHAPE_PROXYTYPE;
+    if (target.geometry.isConvex() && !isBox) {
+        const btSphereShape point(0);
+        const Solid probe{point, Translation(ray.origin)};
+        return Overlaps(probe, target) ? std::nullopt : SweepAtConvex(probe, ray.direction, ray.length, target);
+    }
+
+    const Segment local{target.pose.invXform(ray.origin), ray.direction * target.pose.getBasis(), ray.length};
+    auto touch = isBox ? CastAtBox(local, static_cast<const btBoxShape&>(target.geometry))
+                       : CastAtTriangles(local, target.geometry);
+    if (touch) {
+        touch->point = ray.At(touch->distance);
+        touch->normal = target.pose.getBasis() * touch->normal;
+    }
+    return touch;
+}
+
+std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, double length, const Solid& target) {
+    const Extent start = probe.Bounds();
+    const btVector3 reach = (start.max - start.min) / 2;
+    std::optional<Touch> nearest;
+    ForEachPiece(target, start.Swept(direction * length), [&](const Solid& piece) {
+        if (!Crosses({start.min + reach, direction, length}, piece.Bounds().Grown(reach)))
+            return;
+        if (const auto touch = SweepAtConvex(probe, direction, length, piece)) {
+            nearest = touch;
+            length = touch->distance;
+        }
+    });
+    return nearest;
+}
+
+bool Overlaps(const Solid& probe, const Solid& target) {
+    bool overlaps = false;
+    ForEachPiece(target, probe.Bounds(), [&](const Solid& piece) {
+        if (overlaps)
+            return;
+        const auto gap = Gap(probe, piece);
+        overlaps = !gap || gap->distance < 0;
+    });
+    return overlaps;
+}
+
+std::optional<Touch> DeepestOverlap(const Solid& probe, const Solid& target) {
+    std::optional<Touch> deepest;
+    ForEachPiece(target, probe.Bounds(), [&](const Solid& piece) {
+        const auto gap = Gap(probe, piece);
+        if (gap && gap->distance < (deepest ? deepest->distance : 0))
+            deepest = gap;
+    });
+    return deepest;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,40 @@
+#pragma once
+
+// Exact tests of a ray or a convex shape against one placed shape.
+
+#include "engine/physics/internal/Bullet.h"
+
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
+#include <optional>
+
+namespace engine::physics {
+
+/// A shape somewhere in the world.
+struct Solid {
+    const btCollisionShape& geometry;
+    btTransform pose;
+
+    Extent Bounds() const;
+};
+
+struct Touch {
+    double distance = 0;      ///< along a cast, or between two surfaces (below zero where they overlap)
+    btVector3 point = Zero;   ///< on the target
+    btVector3 normal = Zero;  ///< away from the target
+};
+
+/// Whether the segment passes through the box.
+bool Crosses(const Segment& segment, const Extent& box);
+/// Misses a target in which it starts, and the backs of triangles.
+std::optional<Touch> CastRay(const Segment& ray, const Solid& target);
+
+// In these the probe is convex.
+
+/// Moves the probe from its pose. What it already touches stops it only when it heads further in.
+std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, double length, const Solid& target);
+bool Overlaps(const Solid& probe, const Solid& target);
+/// Where a rounded probe is deepest in the target, as long as the target has not reached its core.
+std::optional<Touch> DeepestOverlap(const Solid& probe, const Solid& target);
+
+}  // namespace engine::physics

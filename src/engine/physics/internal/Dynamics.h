@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/physics/internal/Bullet.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+namespace engine::physics {
+
+class Wheel;
+
+/// Solves the wheels in the same iterations as contacts and joints. That is what lets a car stand truly still.
+class WheelSolver : public btSequentialImpulseConstraintSolver {
+public:
+    std::vector<Wheel*> wheels;
+
+private:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int bodyCount,
+                                               btPersistentManifold** manifolds, int manifoldCount,
+                                               btTypedConstraint** joints, int jointCount,
+                                               const btContactSolverInfo& info, btIDebugDraw* drawer) override;
+
+    std::vector<Wheel*> _solving;
+};
+
+/// Bullet's world, set up for our filters and materials.
+class Dynamics {
+public:
+    Dynamics();
+
+    void Step(float seconds) { world.stepSimulation(seconds, 0); }
+
+    // Obstacles are known to the broad phase alone, so that no step walks through them. A change wakes what is near.
+    void AddObstacle(btCollisionObject& obstacle);
+    void MoveObstacle(btCollisionObject& obstacle, const btTransform& pose);
+    void RemoveObstacle(btCollisionObject& obstacle);
+    /// For when its shape or its filters change. The next step finds those that still hold.
+    void DropContacts(btCollisionObject& object);
+
+private:
+    void WakeAround(const btBroadphaseProxy& proxy);
+
+    btDefaultCollisionConfiguration _configuration;
+    btCollisionDispatcher _dispatcher{&_configuration};
+    btDbvtBroadphase _broadphase;
+
+public:
+    WheelSolver solver;
+    btDiscreteDynamicsWorld world{&_dispatcher, &_broadphase, &solver, &_configuration};
+};
+
+}  // namespace engine::physics

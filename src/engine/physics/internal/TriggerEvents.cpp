@@ -1,0 +1,80 @@
+#include "engine/physics/internal/TriggerEvents.h"
+
+#include "engine/physics/internal/Simulation.h"
+
+namespace engine::physics {
+namespace {
+
+/// Compares two lists that are sorted by their `key`, and reports each entry of `first` that `second` lacks.
+template <class Entry, class Report>
+void ForEachMissing(const std::vector<Entry>& first, const std::vector<Entry>& second, const Report& report) {
+    for (const Entry& entry : first)
+        if (!std::ranges::binary_search(second, entry.key, {}, &Entry::key))
+            report(entry);
+}
+
+}  // namespace
+
+void TriggerEvents::Gather(const Simulation& simulation) {
+    _overlapsBefore.swap(_overlaps);
+    _overlaps.clear();
+    for (const Fixture* carried : simulation.carried) {
+        if (!carried->HasShape())
+            continue;
+        const auto test = [&](const Fixture& other) { Test(*carried, other); };
+        simulation.triggers.Within(carried->Bounds(), test);
+        if (carried->IsTrigger())
+            simulation.solids.Within(carried->Bounds(), test);
+    }
+    std::ranges::sort(_overlaps, {}, &Overlap::key);
+
+    ForEachMissing(_overlapsBefore, _overlaps, [&](const Overlap& it) { Post(it, &TriggerListener::OnTriggerExit); });
+    ForEachMissing(_overlaps, _overlapsBefore, [&](const Overlap& it) { Post(it, &TriggerListener::OnTriggerEnter); });
+    for (const Overlap& overlap : _overlaps)
+        Post(overlap, &TriggerListener::OnTriggerStay);
+}
+
+void TriggerEvents::Test(const Fixture& carried, const Fixture& other) {
+    // Two carried fixtures find each other; the older one speaks for both.
+    if (other.Carrier() && (other.Carrier() == carried.Carrier() || other.Id() < carried.Id()))
+        return;
+    if (!carried.LayersMeet(other) || !carried.Bounds().Touches(other.Bounds()))
+        return;
+    const bool carriedIsProbe = carried.Geometry().isConvex();
+    const Fixture& probe = carriedIsProbe ? carried : other;
+    const Fixture& target = carriedIsProbe ? other : carried;
+    if (probe.Geometry().isConvex() && Overlaps(probe.Placed(), target.Placed())) {
+        const auto key = std::pair(std::min(carried.Id(), other.Id()), std::max(carried.Id(), other.Id()));
+        _overlaps.push_back({key, SideOf(other), SideOf(carried)});
+    }
+}
+
+TriggerEvents::Side TriggerEvents::SideOf(const Fixture& fixture) {
+    const Body* body = fixture.AttachedBody();
+    const bool bodyIsElsewhere = body && &body->Owner() != &fixture.Owner().Owner();
+    return {fixture.Owner(), bodyIsElsewhere ? &body->Owner() : nullptr};
+}
+
+void TriggerEvents::Post(const Overlap& overlap, Callback callback) {
+    if (!overlap.first.collider || !overlap.second.collider)
+        return;
+    Post(overlap.first, overlap.second, callback);
+    Post(overlap.second, overlap.first, callback);
+}
+
+void TriggerEvents::Post(const Side& to, const Side& about, Callback callback) {
+    for (Object* object : {&to.collider->Owner(), to.bodyObject.Get()})
+        if (object && object->Get<TriggerListener>())
+            _messages.push_back({Receiver(*object), callback, about.collider});
+}
+
+void TriggerEvents::Deliver() {
+    for (const Message& message : _messages)
+        message.receiver.Tell<TriggerListener>([&](TriggerListener& listener) {
+            if (message.other)
+                (listener.*message.callback)(*message.other);
+        });
+    _messages.clear();
+}
+
+}  // namespace engine::physics

@@ -12,10 +12,10 @@ namespace {
 constexpr float CellHeight = 0.1f;
 constexpr int LeastRegionCells = 16;
 constexpr int MergedRegionCells = 400;
-constexpr float OutlineTolerance = 1.3f;   ///< cells
-constexpr float LongestEdge = 30;          ///< metres
-constexpr float HeightSampleSpacing = 8;   ///< metres
-constexpr float HeightTolerance = 0.2f;    ///< metres
+constexpr float OutlineTolerance = 1.3f;  ///< cells
+constexpr float LongestEdge = 30;         ///< metres
+constexpr float HeightSampleSpacing = 8;  ///< metres
+constexpr float HeightTolerance = 0.2f;   ///< metres
 constexpr unsigned short Passable = 1;
 
 template <class T>

@@ -28,7 +28,8 @@ void Joint::Disable() {
 }
 
 void Joint::Release(Body& body) {
-    if (_constraint && (&_constraint->getRigidBodyA() == &body.Rigid() || &_constraint->getRigidBodyB() == &body.Rigid()))
+    if (_constraint &&
+        (&_constraint->getRigidBodyA() == &body.Rigid() || &_constraint->getRigidBodyB() == &body.Rigid()))
         DropConstraint();
 }
 

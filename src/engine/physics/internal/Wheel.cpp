@@ -7,13 +7,13 @@
 namespace engine::physics {
 namespace {
 
-constexpr double SteepestGround = 0.3;  ///< the least cosine between the ground's normal and the strut
-constexpr double RestSpeed = 1e-5;      ///< m/s; the least by which slip is measured inside the solver
+constexpr double SteepestGround = 0.3;   ///< the least cosine between the ground's normal and the strut
+constexpr double RestSpeed = 1e-5;       ///< m/s; the least by which slip is measured inside the solver
 constexpr double ReportedSlipSpeed = 1;  ///< m/s; the same for the slip that the game reads
 constexpr double Negligible = 1e-4;
 constexpr double LeastRadius = 0.01;
 constexpr float LeastWheelMass = 0.01f;
-constexpr double BumpRecovery = 0.2;       ///< the share of an overrun of the bump stop that a step undoes
+constexpr double BumpRecovery = 0.2;         ///< the share of an overrun of the bump stop that a step undoes
 constexpr double FastestBumpRecovery = 0.5;  ///< m/s
 
 double Snapped(double value) {

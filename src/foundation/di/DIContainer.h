@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/FullTypeName.h"
 #include "foundation/di/RegistrationEntry.h"
 
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 
 namespace Tavrin::DI {
 
@@ -23,7 +23,7 @@ public:
     /// The factory runs once, on the first resolve.
     template <class T>
     void RegisterSingleton(std::string tag, Factory<T> factory) {
-        Register({typeid(T), std::move(tag)}, std::make_unique<SingletonRegistrationEntry<T>>(*this, factory));
+        Register(KeyOf<T>(std::move(tag)), std::make_unique<SingletonRegistrationEntry<T>>(*this, factory));
     }
     template <class T>
     void RegisterSingleton(Factory<T> factory) {
@@ -33,7 +33,7 @@ public:
     /// The factory runs on every resolve.
     template <class T>
     void RegisterInstance(std::string tag, Factory<T> factory) {
-        Register({typeid(T), std::move(tag)}, std::make_unique<InstanceRegistrationEntry<T>>(*this, factory));
+        Register(KeyOf<T>(std::move(tag)), std::make_unique<InstanceRegistrationEntry<T>>(*this, factory));
     }
     template <class T>
     void RegisterInstance(Factory<T> factory) {
@@ -43,11 +43,16 @@ public:
     /// Throws when neither this container nor an ancestor has the entry.
     template <class T>
     std::shared_ptr<T> Resolve(std::string tag = {}) {
-        return static_cast<TypedRegistrationEntry<T>&>(Find({typeid(T), std::move(tag)})).Resolve();
+        return static_cast<TypedRegistrationEntry<T>&>(Find(KeyOf<T>(std::move(tag)))).Resolve();
     }
 
 private:
-    using Key = std::pair<std::type_index, std::string>;
+    using Key = std::pair<std::string, std::string>;  ///< the full name of the type, and the tag
+
+    template <class T>
+    static Key KeyOf(std::string tag) {
+        return {engine::FullTypeName(typeid(T)), std::move(tag)};
+    }
 
     void Register(const Key& key, std::unique_ptr<RegistrationEntry> entry);
     RegistrationEntry& Find(const Key& key);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 
-namespace engine {
+namespace engine::ui {
 class Label;
 }
 
@@ -28,7 +28,7 @@ private:
     void Refresh();
 
     engine::Ref<LocalizationService> _localizationService;
-    engine::Ref<engine::Label> _label;
+    engine::Ref<engine::ui::Label> _label;
 };
 
 }  // namespace Tavrin::Localization

@@ -1,0 +1,28 @@
+#include "foundation/storage/CarStateConfig.h"
+
+namespace Tavrin::Car {
+
+namespace {
+
+CarDetailState NewDetail(const CarDetailStateConfig& config) {
+    CarDetailState detail{.ID = config.ID,
+                          .ParentIDs = config.ParentsIDs,
+                          .IsInstalled = config.IsInstalled,
+                          .CanDriveWithout = config.CanDriveWithout};
+    for (int index = 0; index < config.AmountOfInteractionForAssemble; ++index)
+        detail.ScrewStates.push_back({.Index = index, .IsScrewed = config.IsAssembled});
+    return detail;
+}
+
+}  // namespace
+
+CarState CarStateConfig::GetCarState() const {
+    CarState car{.ID = ID};
+    for (const CarDetailStateConfig& config : DetailConfigs)
+        car.Details.push_back(NewDetail(config));
+    for (const std::string& unknownParent : car.RebuildChildrenIds())
+        engine::Log::Warning(unknownParent + " is null");
+    return car;
+}
+
+}  // namespace Tavrin::Car

@@ -11,8 +11,8 @@ namespace {
 std::string Describe(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
     std::string line(name);
     for (const AnalyticsParameter& parameter : parameters)
-        line += std::visit([&](const auto& value) { return Format(" {0}={1}", parameter.name, value); },
-                           parameter.value);
+        line +=
+            std::visit([&](const auto& value) { return Format(" {0}={1}", parameter.name, value); }, parameter.value);
     return Replace(line, "\n", " ") + '\n';
 }
 

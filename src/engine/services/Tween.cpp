@@ -116,7 +116,8 @@ float Eased(Ease ease, float t) {
 Tween Tween::Run(const Tracked& target, float seconds, std::function<Apply()> begin) {
     Tween tween;
     tween._timeline = std::make_shared<Timeline>();
-    tween._timeline->tracks.push_back({.target = target.Life(), .duration = Max(seconds, 0), .begin = std::move(begin)});
+    tween._timeline->tracks.push_back(
+        {.target = target.Life(), .duration = Max(seconds, 0), .begin = std::move(begin)});
     Timeline::Playing().push_back(tween._timeline);
     return tween;
 }

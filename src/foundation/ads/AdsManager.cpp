@@ -97,9 +97,8 @@ void AdsManager::ListenToInterstitial(FullScreenAd& interstitial) {
 
 void AdsManager::ListenToRewarded(FullScreenAd& rewarded) {
     rewarded.Loaded.Add(this, [] { Log::Info("[AdsManager] Rewarded LOADED"); });
-    rewarded.FailedToLoad.Add(this, [](const std::string& error) {
-        Log::Error(Format("[AdsManager] Rewarded FAILED to load: {0}", error));
-    });
+    rewarded.FailedToLoad.Add(
+        this, [](const std::string& error) { Log::Error(Format("[AdsManager] Rewarded FAILED to load: {0}", error)); });
     rewarded.Completed.Add(this, [this] {
         Log::Info("[AdsManager] Rewarded completed - reward earned");
         AnswerRewarded(true);

@@ -94,7 +94,8 @@ void FirebaseManager::LogQuestStepCompleted(std::string_view questId, int stepIn
 }
 
 void FirebaseManager::LogQuestCompleted(std::string_view questId) {
-    EnqueueOrExecute({"quest_complete", {{"quest_id", Cut(questId)}}, Format("[Firebase] quest_complete: {0}", questId)});
+    EnqueueOrExecute(
+        {"quest_complete", {{"quest_id", Cut(questId)}}, Format("[Firebase] quest_complete: {0}", questId)});
 }
 
 void FirebaseManager::LogRaceStarted(std::string_view raceId) {

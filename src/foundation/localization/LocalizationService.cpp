@@ -29,7 +29,8 @@ void LocalizationService::Initialize() {
     }
     _l10n = ReadLanguageTables(*resource);
     _currentLanguage = DetectLanguage();
-    Log::Info(Format("[Localization] Detected system language: {0} -> {1}", Application::systemLanguage, _currentLanguage));
+    Log::Info(
+        Format("[Localization] Detected system language: {0} -> {1}", Application::systemLanguage, _currentLanguage));
     OnInitialized();
 }
 

@@ -48,7 +48,8 @@ void QuestEventBus::Remove(std::string_view name, std::string_view id, std::stri
     if (IsBlank(name))
         return;
     EnsureLoaded();
-    for (const auto& key : {HistoryKey(name, id, id2), HistoryKey(name, id), HistoryKey(name, {}, id2), HistoryKey(name)})
+    for (const auto& key :
+         {HistoryKey(name, id, id2), HistoryKey(name, id), HistoryKey(name, {}, id2), HistoryKey(name)})
         _history.erase(key);
     Log::Info(Format("[QuestEventBus] Remove: name={0}, id={1}, historyCount={2}", name, id, _history.size()));
 }

@@ -11,7 +11,8 @@ public:
     using Types = std::vector<engine::RegisteredType>;
 
     /// The game's own modules. A class of any other is reported and stays unbound.
-    static constexpr std::array<std::string_view, 2> assembliesToScan{engine::TypeRegistry::MainModule, "GameFirstPass"};
+    static constexpr std::array<std::string_view, 2> assembliesToScan{engine::TypeRegistry::MainModule,
+                                                                      "GameFirstPass"};
 
     template <class T>
     static bool IsValidGlobalBindableType(const engine::RegisteredType& type) {

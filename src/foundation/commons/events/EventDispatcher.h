@@ -76,7 +76,8 @@ private:
 
     template <class T, class Receiver, class Method>
     static EventHandler ActionHandler(Receiver* receiver, Method method) {
-        return {CallbackOf(receiver, method), engine::TypeName<Receiver>(), [=]([[maybe_unused]] const std::any& event) {
+        return {CallbackOf(receiver, method), engine::TypeName<Receiver>(),
+                [=]([[maybe_unused]] const std::any& event) {
                     if constexpr (std::is_invocable_v<Method, Receiver*>)
                         (receiver->*method)();
                     else

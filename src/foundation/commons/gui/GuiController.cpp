@@ -2,6 +2,7 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Inspect.h"
 #include "foundation/commons/gui/FadeTo.h"
 
 #include <algorithm>
@@ -272,7 +273,7 @@ void GuiController::AnimateFader(bool visible) {
 }
 
 void GuiController::OnPointerDown(const ui::PointerEvent& event) {
-    if (event.hit.Get() != _fader.Get())
+    if (ui::HitAt(event.position) != _fader.Get())
         return;
     IPresenter* faded = GetCurrentPresenter(UIFlagsEnum::HasFade);
     if (faded && faded->HasAnyFlag(UIFlagsEnum::FadeClickIsClose) && !faded->IsClosing())

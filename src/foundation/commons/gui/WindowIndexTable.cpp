@@ -46,7 +46,8 @@ std::optional<std::size_t> WindowIndexTable::PlaceOf(const IPresenter& presenter
 }
 
 int WindowIndexTable::NextIndex() const {
-    const auto last = std::find_if(_places.rbegin(), _places.rend(), [](const auto& place) { return place.has_value(); });
+    const auto last =
+        std::find_if(_places.rbegin(), _places.rend(), [](const auto& place) { return place.has_value(); });
     return last != _places.rend() ? (*last)->index + 1 : 0;
 }
 

@@ -48,8 +48,8 @@ protected:
 
 private:
     virtual std::string_view ViewName() const = 0;
-    virtual engine::Task<engine::Ref<engine::Component>> InstantiateView(std::string key, engine::Ref<engine::Object> parent,
-                                                                         engine::CancelToken token) = 0;
+    virtual engine::Task<engine::Ref<engine::Component>>
+    InstantiateView(std::string key, engine::Ref<engine::Object> parent, engine::CancelToken token) = 0;
 
     engine::Task<> LoadView(engine::CancelToken token);
     void InjectView();

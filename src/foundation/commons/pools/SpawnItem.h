@@ -7,9 +7,10 @@ namespace BrellumCommons {
 
 /// An injected copy of a template, at the origin of its parent. Fails, leaving nothing behind, when it has no T.
 template <class T>
-engine::Task<engine::Ref<T>> SpawnItem(engine::Container* container, std::string key, engine::Ref<engine::Object> parent,
-                                       engine::CancelToken token) {
-    const engine::Ref<engine::Object> instance = co_await AssetLoader::InstantiateAsync(container, key, {}, parent, token);
+engine::Task<engine::Ref<T>> SpawnItem(engine::Container* container, std::string key,
+                                       engine::Ref<engine::Object> parent, engine::CancelToken token) {
+    const engine::Ref<engine::Object> instance =
+        co_await AssetLoader::InstantiateAsync(container, key, {}, parent, token);
     if (T* item = instance->Get<T>())
         co_return item;
     instance->Destroy();

@@ -1,0 +1,66 @@
+#include "support/Program.h"
+#include "engine/core/Text.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+using testing::HasSubstr;
+
+namespace {
+
+class ProgramTest : public testing::Test {
+protected:
+    Program Launch(const std::string& options) const {
+        std::vector<std::string> command = engine::Split(options, ' ');
+        const std::string game = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tavrin");
+        command.insert(command.begin(), {game, "--data", data.Path()});
+        return Program(command);
+    }
+
+    void ExpectRefusal(const std::string& options, const std::string& reason) const {
+        Program game = Launch(options);
+        EXPECT_EQ(game.Finish(), 1) << options;
+        EXPECT_THAT(game.Output(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+    }
+
+    TemporaryFolder data;
+};
+
+TEST_F(ProgramTest, HelpNamesTheOptionsAndTheScenes) {
+    Program game = Launch("--help");
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_THAT(game.Output(), testing::AllOf(HasSubstr("--fullscreen"), HasSubstr("MainMenu")));
+}
+
+TEST_F(ProgramTest, ABadOptionGetsOneClearLine) {
+    ExpectRefusal("--speed", "--speed");
+    ExpectRefusal("--size 1280", "WxH");
+    ExpectRefusal("--size 0x720", "WxH");
+    ExpectRefusal("--input voice", "voice");
+    ExpectRefusal("--scene Moon", "Moon");
+}
+
+TEST_F(ProgramTest, NoDisplayGetsOneClearLine) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    setenv("XDG_RUNTIME_DIR", data.Path().c_str(), 1);
+    ExpectRefusal("--size 640x360", "display");
+}
+
+TEST_F(ProgramTest, ItOpensAWindowKeepsItsDataToItselfAndQuitsOnAnInterrupt) {
+    const VirtualDisplay display;
+    Program game = Launch("--size 640x360");
+    EXPECT_THAT(display.Do("search --sync --name Tavrin getwindowgeometry"), HasSubstr("640x360"));
+    for (int look = 0; look < 3000 && std::filesystem::is_empty(data.Path()); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ExpectRefusal("--size 640x360", data.Path());
+
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// tour DIR [CHAPTER...]: plays the named chapters, or all of them, and writes their pictures into DIR.
+
+#include "tour/Tour.h"
+
+#include "autoplay/OwnProcess.h"
+#include "support/LogRecord.h"
+#include "support/TemporaryFolder.h"
+
+namespace tour {
+namespace {
+
+std::map<std::string, std::function<void(Tourist&)>>& Chapters() {
+    static std::map<std::string, std::function<void(Tourist&)>> chapters;
+    return chapters;
+}
+
+std::vector<std::string> ChapterNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, play] : Chapters())
+        names.push_back(name);
+    return names;
+}
+
+void Play(const std::string& chapter, const std::string& dataFolder, const std::string& pictureFolder) {
+    const LogRecord log;
+    Tourist player(dataFolder, pictureFolder + "/" + chapter + "-");
+    engine::Log::Guarded([&] { Chapters().at(chapter)(player); });
+    player.Quit();
+    if (!log.Errors().empty())
+        throw autoplay::Failure(engine::Join(log.Errors(), "\n"));
+}
+
+bool PlayInOwnProcess(const std::string& chapter, const std::string& pictureFolder) {
+    const TemporaryFolder data;
+    const auto played = autoplay::RunInOwnProcess([&] {
+        Play(chapter, data.Path(), pictureFolder);
+        return std::string();
+    });
+    if (!played)
+        fmt::print(stderr, "tour: the chapter {} failed\n", chapter);
+    return played.has_value();
+}
+
+}  // namespace
+
+Tourist::Tourist(std::string dataFolder, std::string picturePrefix)
+    : Player(std::move(dataFolder)), _picturePrefix(std::move(picturePrefix)) {}
+
+void Tourist::Photograph(std::string_view name) {
+    const std::string path = _picturePrefix + std::string(name) + ".png";
+    Screenshot(path);
+    fmt::print("{}\n", path);
+}
+
+Chapter::Chapter(std::string name, std::function<void(Tourist&)> play) {
+    Chapters().emplace(std::move(name), std::move(play));
+}
+
+}  // namespace tour
+
+int main(int argumentCount, char** arguments) {
+    const std::vector<std::string> named(arguments + std::min(argumentCount, 2), arguments + argumentCount);
+    const auto exists = [](const std::string& name) { return tour::Chapters().contains(name); };
+    if (argumentCount < 2 || *arguments[1] == '-' || !std::ranges::all_of(named, exists)) {
+        fmt::print(stderr, "usage: tour DIR [CHAPTER...]\nchapters: {}\n", engine::Join(tour::ChapterNames(), " "));
+        return EXIT_FAILURE;
+    }
+
+    bool allPlayed = true;
+    for (const std::string& chapter : named.empty() ? tour::ChapterNames() : named)
+        allPlayed &= tour::PlayInOwnProcess(chapter, arguments[1]);
+    return allPlayed ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,72 @@
+#include "support/CanvasTest.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+class CanvasPaint : public CanvasTest {
+protected:
+    /// The square pixels that the canvas covers, each weighted by its opacity.
+    static float Ink() {
+        DrawList list;
+        Graphics::DrawingOverlay(list);
+        float ink = 0;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+            const auto corner = [&](int n) { return list.Vertices()[list.Indices()[i + n]]; };
+            const float area = Length(Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position)) / 2;
+            ink += area * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
+        }
+        return ink;
+    }
+
+    Image& image = AddAt(root, "Image", {100, 100}, {100, 100}).Add<Image>();
+};
+
+TEST_F(CanvasPaint, AFillShowsItsShareOfTheImage) {
+    const struct {
+        FillMode mode;
+        float fill;
+        float share;
+    } cases[] = {
+        {FillMode::FromLeft, 0.3f, 0.3f},    {FillMode::FromRight, 0.3f, 0.3f},   {FillMode::FromBottom, Infinity, 1},
+        {FillMode::FromLeft, std::nanf(""), 0}, {FillMode::Clockwise, 0.25f, 0.25f}, {FillMode::Clockwise, 0.875f, 0.875f},
+    };
+    for (const auto& [mode, fill, share] : cases) {
+        image.fillMode = mode;
+        image.SetFill(fill);
+        EXPECT_NEAR(Ink(), share * 10000, 20) << EnumName(mode) << " " << fill;
+    }
+}
+
+TEST_F(CanvasPaint, GroupsFadeAndClipsCut) {
+    Object& clip = AddAt(root, "Clip", {0, 0}, {150, 150});
+    clip.Add<Clip>();
+    image.Owner().SetParent(&clip);
+    EXPECT_NEAR(Ink(), 2500, 10);
+    clip.Add<CanvasGroup>().alpha = 0.5f;
+    EXPECT_NEAR(Ink(), 1250, 10);
+}
+
+TEST_F(CanvasPaint, AnAnimationRunsWhilePausedAndRestsOnItsLastKey) {
+    Animator& fade = image.Owner().Add<Animator>([](Animator& it) { it.playOnEnable = false; });
+    fade.alpha = Curve::Linear({{0, 1}, {1, 0}});
+    EXPECT_EQ(Ink(), 0);
+    Time::SetScale(0);
+    fade.Play();
+    RunFrames(25);
+    EXPECT_NEAR(Ink(), 5000, 20);
+}
+
+TEST_F(CanvasPaint, AnImmediateLabelLastsOneFrame) {
+    image.SetEnabled(false);
+    DrawLabel("30 fps", {{0, 0}, Screen::size}, {}, Colors::White);
+    EXPECT_GT(Ink(), 0);
+    RunFrames();
+    EXPECT_EQ(Ink(), 0);
+}
+
+}  // namespace

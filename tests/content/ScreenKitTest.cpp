@@ -35,7 +35,8 @@ TEST_F(ScreenKit, AToggleNotifiesOnlyOfChangesThatAreNotSilent) {
 }
 
 TEST_F(ScreenKit, ASliderFollowsTheFingerInWholeSteps) {
-    ui::Slider& slider = AddSlider(window.body, "Gear", {.max = 3, .wholeNumbers = true, .direction = ui::Direction::Vertical});
+    ui::Slider& slider =
+        AddSlider(window.body, "Gear", {.max = 3, .wholeNumbers = true, .direction = ui::Direction::Vertical});
     std::vector<float> heard;
     Record(slider.Changed, heard);
     const Vec2 start = ui::ScreenRect(slider.handle->Owner()).Center();
@@ -104,7 +105,8 @@ TEST_F(ScreenKit, DraggingAListScrollsItAndClicksNoRow) {
 
 TEST_F(ScreenKit, LongTextsFitFromSquareToWideScreens) {
     window.title.SetText("Налаштування керування автомобілем");
-    AddDropdown(AddSetting(window.body, "Gearbox", "Коробка передач", "engine"), "Kind", {.options = {"Автоматическая коробка передач"}});
+    AddDropdown(AddSetting(window.body, "Gearbox", "Коробка передач", "engine"), "Kind",
+                {.options = {"Автоматическая коробка передач"}});
     Object& row = AddRow(window.body, "Actions");
     AddButton(row, "Back", {.label = "Voltar ao menu principal", .icon = "home", .key = "Esc", .at = {.grow = 1}});
     AddButton(row, "Go", {.label = "Продовжити", .icon = "play", .tone = Tone::Primary, .at = {.grow = 1}});
@@ -116,7 +118,8 @@ TEST_F(ScreenKit, LongTextsFitFromSquareToWideScreens) {
 }
 
 TEST_F(ScreenKit, AnUnknownIconFailsByName) {
-    EXPECT_THAT([] { Icon("no-such-icon"); }, testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("no-such-icon")));
+    EXPECT_THAT([] { Icon("no-such-icon"); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("no-such-icon")));
 }
 
 }  // namespace

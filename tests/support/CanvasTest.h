@@ -45,6 +45,7 @@ protected:
 
 MATCHER_P2(IsOnScreenAt, corner, size, "lies at " + engine::ToText(corner) + " with the size " + engine::ToText(size)) {
     const engine::Rect rect = engine::ui::ScreenRect(*arg);
-    *result_listener << "which lies at " << engine::ToText(rect.min) << " with the size " << engine::ToText(rect.Size());
+    *result_listener << "which lies at " << engine::ToText(rect.min) << " with the size "
+                     << engine::ToText(rect.Size());
     return engine::Distance(rect.min, corner) < 0.01f && engine::Distance(rect.Size(), size) < 0.01f;
 }

@@ -1,6 +1,6 @@
-#include "support/CanvasTest.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Label.h"
+#include "support/CanvasTest.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -1,7 +1,7 @@
-#include "support/CanvasTest.h"
+#include "engine/ui/Markers.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Markers.h"
+#include "support/CanvasTest.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -1,7 +1,7 @@
-#include "support/CanvasTest.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "support/CanvasTest.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -17,7 +17,8 @@ protected:
         float ink = 0;
         for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
             const auto corner = [&](int n) { return list.Vertices()[list.Indices()[i + n]]; };
-            const float area = Length(Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position)) / 2;
+            const float area =
+                Length(Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position)) / 2;
             ink += area * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
         }
         return ink;
@@ -32,8 +33,9 @@ TEST_F(CanvasPaint, AFillShowsItsShareOfTheImage) {
         float fill;
         float share;
     } cases[] = {
-        {FillMode::FromLeft, 0.3f, 0.3f},    {FillMode::FromRight, 0.3f, 0.3f},   {FillMode::FromBottom, Infinity, 1},
-        {FillMode::FromLeft, std::nanf(""), 0}, {FillMode::Clockwise, 0.25f, 0.25f}, {FillMode::Clockwise, 0.875f, 0.875f},
+        {FillMode::FromLeft, 0.3f, 0.3f},    {FillMode::FromRight, 0.3f, 0.3f},
+        {FillMode::FromBottom, Infinity, 1}, {FillMode::FromLeft, std::nanf(""), 0},
+        {FillMode::Clockwise, 0.25f, 0.25f}, {FillMode::Clockwise, 0.875f, 0.875f},
     };
     for (const auto& [mode, fill, share] : cases) {
         image.fillMode = mode;

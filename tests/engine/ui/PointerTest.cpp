@@ -1,7 +1,7 @@
-#include "support/CanvasTest.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "support/CanvasTest.h"
 
 using namespace engine;
 using namespace engine::ui;

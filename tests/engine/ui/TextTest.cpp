@@ -35,7 +35,8 @@ TEST(TextLayout, BreaksLinesAndReadsTags) {
 }
 
 TEST(TextLayout, TagsStyleOnlyWhatTheyEnclose) {
-    const TextLayout layout = TextLayout::Of("<color=#FF000080><size=200%><b>a</b></size>b</color>c", {}, Vec2(Infinity));
+    const TextLayout layout =
+        TextLayout::Of("<color=#FF000080><size=200%><b>a</b></size>b</color>c", {}, Vec2(Infinity));
     ASSERT_EQ(layout.letters.size(), 3u);
     EXPECT_EQ(layout.letters[0].typeface, Typeface::Bold);
     EXPECT_EQ(layout.letters[0].size, 2 * layout.letters[1].size);

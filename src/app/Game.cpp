@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "content/GameResources.h"
+#include "content/scenes/BootScene.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 
@@ -24,6 +25,7 @@ Task<> LoadAfterBoot(std::string scene) {
 void InstallGame() {
     Content::RegisterGameResources();
     RegisterScenes();
+    Content::InstallProject();
 }
 
 void BootGame(const std::string& thenScene) {

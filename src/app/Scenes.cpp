@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "content/scenes/BootScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "engine/scene/Scene.h"
 
 namespace Tavrin::App {
@@ -18,9 +20,9 @@ constexpr SceneEntry SceneList[] = {
 
     {"Gameplay", BuildNothing},
 
-    {"MainMenu", BuildNothing},
+    {"MainMenu", Content::BuildMainMenuScene},
 
-    {"Boot", BuildNothing},
+    {"Boot", Content::BuildBootScene},
 
     {"FreeDrive", BuildNothing},
 };

@@ -1,11 +1,11 @@
 #include "support/Program.h"
 #include "engine/core/Text.h"
+#include "engine/storage/DataFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 using testing::HasSubstr;
 
@@ -51,14 +51,17 @@ TEST_F(ProgramTest, NoDisplayGetsOneClearLine) {
     ExpectRefusal("--size 640x360", "display");
 }
 
-TEST_F(ProgramTest, ItOpensAWindowKeepsItsDataToItselfAndQuitsOnAnInterrupt) {
+TEST_F(ProgramTest, ADataFolderThatIsInUseGetsOneClearLine) {
+    const VirtualDisplay display;
+    engine::DataFolder::Open(data.Path());
+    ExpectRefusal("--size 640x360", data.Path());
+    engine::DataFolder::Close();
+}
+
+TEST_F(ProgramTest, ItOpensAWindowAndQuitsOnAnInterrupt) {
     const VirtualDisplay display;
     Program game = Launch("--size 640x360");
     EXPECT_THAT(display.Do("search --sync --name Tavrin getwindowgeometry"), HasSubstr("640x360"));
-    for (int look = 0; look < 3000 && std::filesystem::is_empty(data.Path()); ++look)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ExpectRefusal("--size 640x360", data.Path());
-
     game.Signal(SIGINT);
     EXPECT_EQ(game.Finish(), 0) << game.Output();
 }

@@ -26,6 +26,10 @@ bool IsMobilePlatform() {
     return platform == "Android" || platform == "iOS";
 }
 
+bool IsPlugging(const SDL_Event& event) {
+    return event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED;
+}
+
 }  // namespace
 
 Host::Sdl::Sdl(bool catchSignals) {
@@ -115,7 +119,7 @@ void Host::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         return HandleWindow(event.window);
     default:
-        if (!_paused)
+        if (!_paused || IsPlugging(event))
             _input.Deliver(event, _window ? _window->PixelSize() / _window->PointSize() : Vec2(1));
     }
 }

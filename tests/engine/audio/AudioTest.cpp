@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
 
+#include <future>
+
 using namespace engine;
 
 namespace {
@@ -53,6 +55,21 @@ TEST_F(AudioTest, DeactivationStopsASourceAndPlayOnEnableStartsItAgain) {
     EXPECT_FALSE(source.IsPlaying());
     speaker.SetActive(true);
     EXPECT_TRUE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, FramesGoOnWhileALongClipIsMade) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    std::promise<void> framesHaveRun;
+    std::future_status outcome = std::future_status::deferred;
+    source.clip = AudioClip::Loop("Music", 30, [&, signal = framesHaveRun.get_future().share()](Waveform&) {
+        outcome = signal.wait_for(std::chrono::seconds(10));
+    });
+    auto output = AudioOutput::OpenSpeakers();
+    source.Play();
+    RunFrames(5);
+    framesHaveRun.set_value();
+    output.reset();
+    EXPECT_EQ(outcome, std::future_status::ready);
 }
 
 class LoopbackTest : public AudioTest {

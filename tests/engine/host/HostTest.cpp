@@ -9,6 +9,8 @@
 #include "support/EngineTest.h"
 #include "support/Program.h"
 
+#include <SDL2/SDL.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -69,6 +71,20 @@ TEST_F(RealWindow, ASignalQuitsAndFlushesThePreferences) {
     host->Run();
     host.reset();
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data.Path()) / Preferences::FileName));
+}
+
+TEST_F(EngineTest, APressThatSdlReportsAsBothTouchAndMouseCountsOnce) {
+    SdlInput input;
+    for (const bool byFinger : {true, false}) {
+        input.Deliver({.tfinger = {.type = SDL_FINGERDOWN, .touchId = byFinger ? 1 : SDL_MOUSE_TOUCHID}}, Vec2(1));
+        input.Deliver({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                                  .which = byFinger ? SDL_TOUCH_MOUSEID : 0,
+                                  .button = SDL_BUTTON_LEFT}},
+                      Vec2(1));
+        RunFrames();
+        EXPECT_EQ(std::ranges::count(Pointers::All(), true, &Pointer::began), 1);
+        EXPECT_EQ(Pointers::All().back().isMouse, !byFinger);
+    }
 }
 
 TEST(FramePacer, SleepsAwayTheRestOfEachFrame) {

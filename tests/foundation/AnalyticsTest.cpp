@@ -17,7 +17,8 @@ struct FakeAnalytics : Analytics {
             throw std::runtime_error("refused");
         sent.emplace_back(name);
         for (const AnalyticsParameter& each : parameters)
-            sent.back() += std::visit([&](const auto& value) { return Format(" {0}={1}", each.name, value); }, each.value);
+            sent.back() +=
+                std::visit([&](const auto& value) { return Format(" {0}={1}", each.name, value); }, each.value);
     }
 
     CompletionSource<AnalyticsStatus> check;

@@ -79,8 +79,9 @@ TEST_F(Foundation, TheOwnContainerResolvesByTypeAndTagThroughItsParent) {
     EXPECT_THAT([&] { root.RegisterInstance<int>(count); },
                 ThrowsMessage<std::logic_error>("DIContainer: already registered factory for type int and tag "));
     EXPECT_EQ(*root.Resolve<int>(), 1);
-    EXPECT_THAT([&] { child.Resolve<Vec2>("x"); },
-                ThrowsMessage<std::logic_error>(AllOf(HasSubstr("couldn't find factory for type glm::"), EndsWith("tag x"))));
+    EXPECT_THAT(
+        [&] { child.Resolve<Vec2>("x"); },
+        ThrowsMessage<std::logic_error>(AllOf(HasSubstr("couldn't find factory for type glm::"), EndsWith("tag x"))));
 }
 
 TEST_F(Foundation, AStateMaySwitchOnWhileItIsEnteredAndAnUnknownOneChangesNothing) {

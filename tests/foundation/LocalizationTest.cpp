@@ -62,7 +62,8 @@ TEST_F(Localization, TheReaderKeepsWhatCameBeforeAnythingItCannotRead) {
 }
 
 TEST_F(Localization, FallsBackToEnglishForALanguageWithoutATable) {
-    for (const auto& [device, chosen] : {std::pair{"Turkish", "Turkish"}, {"Russian", "English"}, {"tags", "English"}}) {
+    for (const auto& [device, chosen] :
+         {std::pair{"Turkish", "Turkish"}, {"Russian", "English"}, {"tags", "English"}}) {
         Initialize(device);
         EXPECT_EQ(service.CurrentLanguage(), chosen);
     }

@@ -70,7 +70,8 @@ TEST_F(Storage, DoubtfulSavesGiveAPlayableGame) {
 }
 
 TEST_F(Storage, ASavedTreeIsUsedWholeWithItsChildrenRebuilt) {
-    InitFrom(R"({"Cars":[{"ID":"Van","Details":[{"ID":"A","ChildrenIds":["Stale"]},{"ID":"B","ParentIDs":["A","a"]}]}]})");
+    InitFrom(
+        R"({"Cars":[{"ID":"Van","Details":[{"ID":"A","ChildrenIds":["Stale"]},{"ID":"B","ParentIDs":["A","a"]}]}]})");
     EXPECT_EQ(storage.GetActiveCarId(), "Van");
     EXPECT_EQ(storage.GetCarState("Saloon"), nullptr);
     EXPECT_THAT(storage.GetActiveCarState()->Details[0].ChildrenIds, ElementsAre("B"));

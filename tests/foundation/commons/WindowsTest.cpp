@@ -117,7 +117,9 @@ TEST_F(Windows, TheBackKeyUnwindsPopupsAndThenTheStash) {
     const auto& shop = Open();
     const auto& question = Open(UILayerEnum::Popups, DontClose);
     const auto& console = Open(UILayerEnum::Debug);
-    const auto shown = [&] { return std::vector{main.IsShown(), shop.IsShown(), question.IsShown(), console.IsShown()}; };
+    const auto shown = [&] {
+        return std::vector{main.IsShown(), shop.IsShown(), question.IsShown(), console.IsShown()};
+    };
 
     EXPECT_THAT(shown(), ElementsAre(false, true, true, true));
     PressEscape();
@@ -242,8 +244,9 @@ TEST_F(Windows, ATokenActsOnlyOnTheLoadThatItWasGivenTo) {
 TEST_F(Windows, OneWithoutALayerOrNeverShownIsRefused) {
     EXPECT_THAT([&] { gui->RegisterPresenter(Make(UILayerEnum::None)); },
                 ThrowsMessage<std::invalid_argument>("Layer not found: None"));
-    EXPECT_THAT([&] { gui->UnregisterPresenter(Make(UILayerEnum::Support)); },
-                ThrowsMessage<std::invalid_argument>("Failed to unregister presenter NotePresenter: Layer Support not found"));
+    EXPECT_THAT(
+        [&] { gui->UnregisterPresenter(Make(UILayerEnum::Support)); },
+        ThrowsMessage<std::invalid_argument>("Failed to unregister presenter NotePresenter: Layer Support not found"));
 }
 
 TEST_F(Windows, ANewIndexFollowsTheLastPlaceAndNotTheHighestIndex) {

@@ -15,7 +15,7 @@ public:
     enum class Mode {
         Overlay,
         ThroughCamera,  ///< on the screen, for as long as `camera` is on
-        World,          ///< in its object's x-y plane, read looking along its forward axis; give it a sized box
+        World,          ///< in its object's x-y plane, read looking along its forward axis; set it in Add's set-up
     };
 
     static constexpr int ExecutionOrder = Box::ExecutionOrder - 1;

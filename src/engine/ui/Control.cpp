@@ -3,7 +3,7 @@
 namespace engine::ui {
 namespace {
 
-constexpr Color DisabledTint{0.8f, 0.8f, 0.8f, 0.45f};
+constexpr Color DisabledTint{0.52f, 0.55f, 0.62f, 0.9f};
 constexpr float HoverBrightness = 1.12f;
 constexpr float PressedBrightness = 0.78f;
 constexpr float ReleaseSeconds = 0.14f;

@@ -9,9 +9,10 @@ namespace {
 /// Triangles between rounded rectangles that lie one inside the other.
 class Contours {
 public:
-    Contours(Rect area, float radius, float pixel)
+    /// Corners stray from a true arc by about `tolerance`.
+    Contours(Rect area, float radius, float tolerance)
         : _area(area), _halfSide(Min(area.Size().x, area.Size().y) / 2), _radius(Min(radius, _halfSide)),
-          _steps(ClampInt(CeilToInt(std::sqrt((_radius + 8) / pixel) * 1.6f), 1, 32)) {}
+          _steps(ClampInt(CeilToInt(Pi / 2 * std::sqrt(_radius / (8 * tolerance))), 1, 32)) {}
 
     /// Adds the next contour, `inset` from the edge, and joins it to the one before.
     void Add(float inset, Color color, float shade = 1, float drop = 0) {
@@ -63,7 +64,7 @@ private:
 /// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel.
 void PaintBand(Painter& painter, Rect area, float radius, float width, Color color, float shade) {
     const float blur = painter.PixelSize() / 2;
-    Contours contours(area, radius, painter.PixelSize());
+    Contours contours(area, radius, painter.PixelSize() / 5);
     contours.Add(-blur, color.WithAlpha(0), shade);
     contours.Add(blur, color, shade);
     if (width > 0) {
@@ -77,9 +78,9 @@ void PaintBand(Painter& painter, Rect area, float radius, float width, Color col
 
 /// Outside the shape only, so that it does not darken one that is see-through.
 void PaintShadow(Painter& painter, Rect area, const Shape& shape, float alpha) {
-    constexpr int Rings = 4;
+    constexpr int Rings = 3;
     constexpr float Drop = 0.35f;  // of the blur
-    Contours contours(area, shape.radius, painter.PixelSize());
+    Contours contours(area, shape.radius, painter.PixelSize() / 2);
     for (int ring = Rings; ring >= 0; --ring) {
         const float out = float(ring) / Rings;
         const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha * (1 - out) * (1 - out));
@@ -151,7 +152,7 @@ void Image::PaintShape(Painter& painter, Rect area) const {
 }
 
 void Image::PaintTexture(Painter& painter, Rect area) const {
-    const DrawList::Style style{.texture = sprite.texture};
+    const DrawList::Style style{.texture = sprite.texture, .distanceField = sprite.distanceField};
     const Vec2 texels(sprite.texture->Width(), sprite.texture->Height());
     if (sprite.border <= 0)
         return painter.Quad(style, keepAspect ? FittedInside(area, texels) : area, Anchor::Fill, color);

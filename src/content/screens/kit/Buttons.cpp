@@ -68,7 +68,7 @@ Object& AddSelectionMark(Object& button, std::string name) {
     const ui::Image* face = button.Get<ui::Image>();
     const ui::Shape rim{.radius = face ? face->shape.radius : Metrics::Radius, .hollow = 3.5f};
     Object& mark = AddShape(button, std::move(name), {.floating = true}, Palette::Amber, rim).Owner();
-    AddShape(mark, "Glow", {}, Palette::Amber.WithAlpha(0.1f), {.radius = rim.radius});
+    AddShape(mark, "Glow", {}, Palette::Ice.WithAlpha(0.1f), {.radius = rim.radius});
     mark.SetActive(false);
     return mark;
 }

@@ -55,20 +55,21 @@ ui::Image& AddBeacon(Object& parent, std::string name, float size) {
 void BuildIndicator(Object& root) {
     root.Add<ui::Box>();
     ui::MarkerView& view = root.Add<ui::MarkerView>();
-    Object& pin = ui::AddBox(root, "Pin", {.offset = {0, 34}, .size = {40, 40}});
-    AddIcon(pin, "Tip", "menu-down", {.at = {.offset = {0, -23}}, .size = 46});
-    AddIcon(AddBeacon(pin, "Disc", 40).Owner(), "Mark", "exclamation", {.size = 28, .color = Palette::Night});
+    Object& pin = ui::AddBox(root, "Pin", {.offset = {0, 30}, .size = {40, 40}});
+    AddIcon(pin, "Tip", "menu-down", {.at = {.offset = {0, -24}}, .size = 56, .color = Palette::Amber});
+    AddIcon(AddBeacon(pin, "Disc", 40).Owner(), "Mark", "star", {.size = 26, .color = Palette::Night});
     ui::Animator& bob = pin.Add<ui::Animator>();
     bob.offsetY = {{0, 0}, {0.7f, 6}, {1.4f, 0}};
     bob.loop = true;
     view.inView = pin;
 
     Object& arrow = AddBeacon(root, "Arrow", 46).Owner();
+    arrow.Require<ui::Box>().SetAnchoredPosition({0, 30});
     AddIcon(arrow, "Mark", "navigation", {.at = {.offset = {0, 1}}, .size = 28, .color = Palette::Night});
     view.outOfView = view.arrow = arrow;
 
     view.distance = AddText(root, "Distance", "",
-                            {.at = {.offset = {0, -38}, .size = {120, 26}},
+                            {.at = {.offset = {0, 70}, .size = {120, 26}},
                              .type = Type::Figure,
                              .align = TextAlign::Center,
                              .size = 20,
@@ -165,7 +166,7 @@ void RegisterMarkerTemplates() {
 
 ui::MarkerSystem& AddMarkerSystem(Object& parent) {
     RegisterMarkerTemplates();
-    Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-200, -190}});
+    Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-160, -230}});
     ui::MarkerSystem& system = area.Add<ui::MarkerSystem>();
     system.indicatorArea = area.Require<ui::Box>();
     return system;

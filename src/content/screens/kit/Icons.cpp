@@ -9,7 +9,8 @@ using namespace engine;
 namespace Tavrin::Kit {
 namespace {
 
-constexpr int IconTexels = 160;
+constexpr int IconTexels = 96;
+constexpr float Spread = 0.16f;  ///< from an edge to the end of its distance field
 constexpr float Pen = 0.075f;  ///< half of a line's width
 
 float Line(Vec2 point, Vec2 from, Vec2 to, float pen = Pen) {
@@ -83,10 +84,11 @@ using Drawing = float (*)(Vec2 point);
 
 ui::Sprite Drawn(Drawing drawing) {
     const auto texture = Textures::Generate(IconTexels, IconTexels, [&](Vec2 uv) {
-        return Colors::White.WithAlpha(Clamp01(0.5f - drawing(uv * 2.f - 1.f) * IconTexels / 2));
+        return Colors::White.WithAlpha(Clamp01(0.5f - drawing(uv * 2.f - 1.f) / (2 * Spread)));
     });
     texture->wrap = Texture::Wrap::Clamp;
-    return {.texture = texture};
+    texture->filter = Texture::Filter::Linear;
+    return {.texture = texture, .distanceField = true};
 }
 
 }  // namespace

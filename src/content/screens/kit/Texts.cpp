@@ -40,6 +40,8 @@ ui::Label& AddText(Object& parent, std::string name, const Words& words, const T
     style.size = look.size > 0 ? look.size : style.size;
     style.minSize = style.size * SmallestShare;
     style.align = look.align;
+    if (look.overWorld && style.typeface == Typeface::Regular)
+        style.typeface = Typeface::Bold;
     style.wrap = style.wrap && !look.oneLine;
 
     Object& object = ui::AddBox(parent, std::move(name), look.at);

@@ -34,8 +34,8 @@ Surface SurfaceOf(Tone tone) {
     case Tone::Well:
         return {Palette::Night, {.outlineWidth = 1.5f, .outline = Palette::Ice.WithAlpha(0.16f)}};
     case Tone::Glass:
-        return {Lerp(Palette::Night, Palette::Slate, 0.6f).WithAlpha(0.72f),
-                {.shade = 0.7f, .outlineWidth = 1.5f, .outline = Palette::Snow.WithAlpha(0.36f)}};
+        return {Color::Hex(0x10203F, 0.76f),
+                {.shade = 0.7f, .outlineWidth = 1.5f, .outline = Palette::Ice.WithAlpha(0.5f)}};
     case Tone::Plain:
         return Raised(Palette::Steel.Shaded(1.12f), 0.16f);
     case Tone::Primary:

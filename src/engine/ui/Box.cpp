@@ -19,6 +19,10 @@ Rect DefaultAnchor(Vec2 size) {
     return anchor;
 }
 
+Vec2 DefaultPivot(Rect anchor) {
+    return {anchor.Size().x == 0 ? anchor.min.x : 0.5f, anchor.Size().y == 0 ? anchor.min.y : 0.5f};
+}
+
 }  // namespace
 
 // A group in a scene that is still being built hears of no change, so each new one is laid out once.
@@ -32,7 +36,7 @@ void Box::Place(const Placement& placement) {
         parent->ContentChanged();
     FollowObject();
     _anchors = placement.anchor.value_or(DefaultAnchor(placement.size));
-    _pivot = placement.pivot.value_or(_anchors.Center());
+    _pivot = placement.pivot.value_or(DefaultPivot(_anchors));
     _position = placement.offset;
     _sizeDelta = placement.size;
     _grow = placement.grow;

@@ -30,7 +30,7 @@ struct Placement {
     std::optional<Rect> anchor;  ///< by default centred along an axis with a size above 0, else stretched
     Vec2 offset;                 ///< from the anchor to the pivot; y is up
     Vec2 size;                   ///< 0 fits the content; along a stretched axis it is added to the stretch
-    std::optional<Vec2> pivot;   ///< by default the anchor's centre
+    std::optional<Vec2> pivot;   ///< by default the anchor, and the middle along a stretched axis
     float grow = 0;              ///< in a Stack: its share of the room that the others leave
     bool floating = false;       ///< in a Stack or Grid: placed by its anchor all the same
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasService.h"
 
 #include "engine/core/Application.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +32,16 @@ void FitToScreen() {
     UpdateLayout();
 }
 
+/// A new glyph takes a millisecond or so: those of hidden windows are better drawn while loading than on opening.
+void PrepareGlyphs() {
+    if (!Graphics::IsStarted())
+        return;
+    for (const Label* label : Scene::FindAll<Label>(Inactive::Include)) {
+        for (const TextLayout::Letter& letter : label->Layout().letters)
+            Fonts::GlyphOf(letter.typeface, letter.character);
+    }
+}
+
 void DrawOverlay(DrawList& list) {
     FitToScreen();
     for (Canvas* canvas : Canvas::Showing()) {
@@ -53,6 +64,7 @@ void StartCanvasService() {
         router.Deliver();
     });
     Loop::Hook(Loop::Stage::Layout, FitToScreen);
+    Scene::Loaded.Add(PrepareGlyphs);
     Graphics::DrawingOverlay.Add(DrawOverlay);
 }
 

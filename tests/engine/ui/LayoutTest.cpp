@@ -37,6 +37,9 @@ TEST_F(CanvasLayout, AnchorsFollowTheWindowAndTheSafeArea) {
     Object& corner = AddBox(safe, "Corner", {.anchor = Anchor::TopRight, .offset = {-10, -20}, .size = {100, 50}});
     EXPECT_THAT(&corner, IsOnScreenAt(Vec2(1170, 650), Vec2(100, 50)));
 
+    Object& half = AddBox(root, "Half", {.anchor = Rect{{0, 0}, {0.5f, 1}}, .size = {-40, -40}});
+    EXPECT_THAT(&half, IsOnScreenAt(Vec2(20, 20), Vec2(600, 680)));
+
     Resize({3360, 1440});
     EXPECT_THAT(&corner, IsOnScreenAt(Vec2(3140, 1300), Vec2(200, 100)));
 

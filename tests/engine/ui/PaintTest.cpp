@@ -1,4 +1,7 @@
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Text3D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/CanvasTest.h"
@@ -69,6 +72,44 @@ TEST_F(CanvasPaint, AnImmediateLabelLastsOneFrame) {
     EXPECT_GT(Ink(), 0);
     RunFrames();
     EXPECT_EQ(Ink(), 0);
+}
+
+/// Whether most of a colour lies in the upper half of its extent, and most of it in the left half.
+std::pair<bool, bool> LeansUpAndLeft(const Picture& picture, Color ink) {
+    Bounds extent{Vec3(Infinity), Vec3(-Infinity)};
+    Vec3 sum;
+    float count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color seen = picture.At(x, y);
+            if (Distance(Vec3(seen.r, seen.g, seen.b), Vec3(ink.r, ink.g, ink.b)) > 0.3f)
+                continue;
+            extent.Include(Vec3(x, y, 0));
+            sum += Vec3(x, y, 0);
+            ++count;
+        }
+    }
+    return {sum.y / count > extent.Center().y + 2, sum.x / count < extent.Center().x - 2};
+}
+
+TEST_F(CanvasPaint, LettersStandUprightOnTheScreenAndInTheWorld) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Resize({320, 180});
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+
+    Label& label = AddBox(root, "Label").Add<Label>();
+    label.SetText("F");
+    label.SetStyle({.size = 400});
+    label.color = Colors::Red;
+    Text3D& sign = Object::Create("Sign").Add<Text3D>();
+    sign.Owner().SetPosition({0, 0, 0.5f});
+    sign.text = "Г";
+    sign.color = Colors::Green;
+
+    const Picture picture = Graphics::Capture();
+    EXPECT_EQ(LeansUpAndLeft(picture, Colors::Red), std::pair(true, true));
+    EXPECT_EQ(LeansUpAndLeft(picture, Colors::Green), std::pair(true, true));
 }
 
 }  // namespace

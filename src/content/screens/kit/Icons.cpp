@@ -11,7 +11,7 @@ namespace {
 
 constexpr int IconTexels = 96;
 constexpr float Spread = 0.16f;  ///< from an edge to the end of its distance field
-constexpr float Pen = 0.075f;  ///< half of a line's width
+constexpr float Pen = 0.075f;    ///< half of a line's width
 
 float Line(Vec2 point, Vec2 from, Vec2 to, float pen = Pen) {
     return Distance(Vec3(point, 0), ClosestOnSegment({point, 0}, {from, 0}, {to, 0})) - pen;

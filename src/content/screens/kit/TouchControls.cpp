@@ -67,7 +67,8 @@ Object& AddSteeringWheel(Object& parent, std::string name, const ui::Placement& 
     wheel.Add<ui::CanvasGroup>();
     wheel.Add<ui::EventTrigger>();
 
-    AddShape(wheel, "Inner Edge", {.size = Vec2(-2 * Rim)}, rim.shape.outline.WithAlpha(0.4f), {.radius = ui::Shape::Round, .hollow = 1.5f});
+    AddShape(wheel, "Inner Edge", {.size = Vec2(-2 * Rim)}, rim.shape.outline.WithAlpha(0.4f),
+             {.radius = ui::Shape::Round, .hollow = 1.5f});
     const Color spoke = rim.color;
     AddShape(wheel, "Spokes", {.size = {-2 * Rim, 26}}, spoke, {.radius = 4});
     AddShape(wheel, "Lower Spoke", {.anchor = Rect{{0.5f, 0}, {0.5f, 0.5f}}, .size = {26, -2 * Rim}}, spoke,

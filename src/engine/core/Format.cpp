@@ -21,9 +21,11 @@ struct NumberStyle {
 /// A picture such as "00", "0.##" or "#,0 km".
 NumberStyle ReadPicture(std::string_view style) {
     const auto first = style.find_first_of("0#.");
-    const auto last = style.find_last_of("0#");
+    auto last = style.find_last_of("0#");
     if (last == style.npos)
         throw FormatError("Unknown number style: " + std::string(style));
+    if (style.substr(last + 1) == ".")  // a point without places is not shown
+        ++last;
     const std::string_view digits = style.substr(first, last - first + 1);
     const std::string_view whole = digits.substr(0, digits.find('.'));
     const std::string_view places = digits.substr(std::min(whole.size() + 1, digits.size()));

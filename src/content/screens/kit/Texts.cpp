@@ -12,7 +12,7 @@ constexpr float SmallestShare = 0.66f;
 TextStyle StyleOf(Type type) {
     switch (type) {
     case Type::Display:
-        return {.size = 96, .typeface = Typeface::Heavy, .tracking = -0.02f, .lineHeight = 1.1f};
+        return {.size = 96, .typeface = Typeface::Heavy, .tracking = 0.03f, .lineHeight = 1.1f};
     case Type::Title:
         return {.size = 38, .typeface = Typeface::Bold, .tracking = -0.015f, .lineHeight = 1.15f};
     case Type::Heading:

@@ -1,0 +1,109 @@
+#include "engine/geometry/Shapes.h"
+#include "engine/geometry/TerrainData.h"
+#include "engine/geometry/Textures.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace engine::Shapes;
+
+namespace {
+
+/// Measured from a point off to one side, so that a hole or a reversed face changes it.
+float Volume(const Shape& shape) {
+    float sixfold = 0;
+    for (const Shape::Face& face : shape.faces)
+        sixfold += Dot(shape.AreaNormal(face), shape.vertices[face.corners[0]].position - Vec3(3, 5, 7));
+    return sixfold / 6;
+}
+
+bool NormalsAgreeWithFaces(const Shape& shape) {
+    for (const Shape::Face& face : shape.faces) {
+        for (std::uint32_t corner : face.corners) {
+            if (Dot(shape.vertices[corner].normal, shape.AreaNormal(face)) <= 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+TEST(Shapes, SolidsAreClosedAndFaceOutward) {
+    const Contour ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const Contour ellReversed(ell.rbegin(), ell.rend());
+    const struct {
+        const char* name;
+        Shape shape;
+        float volume;
+    } cases[] = {
+        {"box", Box({1, 2, 3}), 6},
+        {"bevelled box", Box({1, 2, 3}, 0.1f), 5.885f},
+        {"rounded box", RoundedBox({1, 2, 3}, 0.1f, 4), 5.95f},
+        {"mirrored", Box({1, 2, 3}).Move(1, 0, 0).MirrorX(), 6},
+        {"upright beam", Beam({}, {0, 2, 0}, {1, 3}), 6},
+        {"rod", Rod({1, 1, 1}, {1, 1, 3}, 1, 64), 2 * Pi},
+        {"cone", Cone(1, 0, 3, 64), Pi},
+        {"sphere", Sphere(1, 64), 4 * Pi / 3},
+        {"torus", Torus(2, 0.5f, 64, 48), Pi * Pi},
+        {"concave extrusion", Extrude(ell, 2), 6},
+        {"reversed extrusion", ExtrudeAcross(ellReversed, 2, 0.01f), 6},
+        {"mitred sweep", Sweep(Rectangle({1, 1}), {{0, 0, 0}, {0, 3, 0}, {3, 3, 0}}), 6},
+        {"joined sweep", Sweep(Rectangle({1, 1}), AtHeight(Rectangle({4, 4}), 0), Ends::Joined), 16},
+        {"subdivided and sheared",
+         Box({1, 2, 3}).Subdivide(0.4f).Deform([](Vec3 p) { return Vec3(p.x + 2 * p.y, p.y, p.z); }), 6},
+    };
+    for (const auto& [name, shape, volume] : cases) {
+        EXPECT_NEAR(Volume(shape), volume, volume * 0.01f) << name;
+        EXPECT_TRUE(NormalsAgreeWithFaces(shape)) << name;
+    }
+}
+
+TEST(Shapes, ExtrusionsReadTheirContoursAsNamed) {
+    const Contour corner{{0, 0}, {2, 0}, {0, 1}};
+    EXPECT_LT(Distance(ExtrudeAcross(corner, 4).Extent().max, Vec3(2, 1, 2)), 1e-4f);
+    EXPECT_LT(Distance(ExtrudeUp(corner, 4).Extent().max, Vec3(2, 4, 1)), 1e-4f);
+}
+
+TEST(Shape, BuildsOneSubMeshForEachMaterial) {
+    const auto top = [](Vec3, Vec3 normal) { return normal.y > 0.5f; };
+    const Mesh mesh = Box(Vec3(2)).Paint({Colors::Red, 7}).PaintWhere({Colors::Blue, 3}, top).Build();
+    ASSERT_EQ(mesh.SubMeshCount(), 2);
+    EXPECT_EQ(mesh.SubMeshAt(0).count, 6u);
+    EXPECT_EQ(mesh.SubMeshAt(1).count, 30u);
+    EXPECT_EQ(mesh.colors[mesh.triangles.front()], Colors::Blue);
+    EXPECT_EQ(mesh.colors[mesh.triangles.back()], Colors::Red);
+    EXPECT_EQ(mesh.bounds.max, Vec3(1));
+}
+
+TEST(Shape, OcclusionDarkensCornersAndLeavesOpenFaces) {
+    Shape floor = Sheet(20, 20, [](float u, float v) { return Vec3(2 * u, 0, 2 * v); });
+    floor.BakeOcclusion({.reach = 0.4f}, BoxBetween({-1, 0, -1}, {-0.06f, 1, 3}));
+    for (const Shape::Vertex& vertex : floor.vertices) {
+        if (vertex.position.x == 0)
+            EXPECT_LT(vertex.color.r, 0.9f);
+        if (vertex.position.x > 0.5f)
+            EXPECT_EQ(vertex.color.r, 1);
+    }
+}
+
+TEST(TerrainData, HeightsLieOnItsMesh) {
+    TerrainData terrain;
+    terrain.Sculpt(5, [](float x, float z) { return x * z / 100; });
+    const Mesh mesh = terrain.BuildMesh();
+    ASSERT_EQ(mesh.TriangleCount(), 32);
+    for (std::size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.triangles[i]], b = mesh.vertices[mesh.triangles[i + 1]],
+                   c = mesh.vertices[mesh.triangles[i + 2]];
+        const Vec3 center = (a + b + c) / 3.f;
+        EXPECT_NEAR(terrain.HeightAt(center.x, center.z), center.y, 1e-3f);
+        EXPECT_GT(Cross(b - a, c - a).y, 0);
+    }
+}
+
+TEST(Textures, NoiseHasNoSeam) {
+    for (float along : Spaced(0, 1, 10)) {
+        EXPECT_NEAR(Textures::TilingNoise({0.9999f, along}, 5, 3), Textures::TilingNoise({0, along}, 5, 3), 0.01f);
+        EXPECT_NEAR(Textures::TilingNoise({along, 0.9999f}, 5, 3), Textures::TilingNoise({along, 0}, 5, 3), 0.01f);
+    }
+}
+
+}  // namespace

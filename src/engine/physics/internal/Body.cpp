@@ -72,6 +72,7 @@ void Body::Enable() {
 
 void Body::Disable() {
     _enabled = false;
+    _partners.clear();
     UpdateKind();
     RegroupFamily();
 }

@@ -24,7 +24,8 @@ constexpr float Damper = 3500;
 constexpr float Torque = 40;
 constexpr float SteerDegrees = 30;  ///< each car circles on its own patch
 constexpr Vec3 HullSize{1.7f, 0.7f, 4.2f};
-constexpr Vec3 Mounts[] = {{-0.75f, -0.2f, 1.2f}, {0.75f, -0.2f, 1.2f}, {-0.75f, -0.2f, -1.35f}, {0.75f, -0.2f, -1.35f}};
+constexpr Vec3 Mounts[] = {
+    {-0.75f, -0.2f, 1.2f}, {0.75f, -0.2f, 1.2f}, {-0.75f, -0.2f, -1.35f}, {0.75f, -0.2f, -1.35f}};
 
 Vec3 StartOf(int car) {
     return {60 + 40.f * float(car % 8), 0.8f, 60 + 40.f * float(car / 8)};

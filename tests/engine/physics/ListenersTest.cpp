@@ -37,20 +37,19 @@ struct ListenersTest : PhysicsTest {
 };
 
 TEST_F(ListenersTest, BothSidesHearOfEveryKindOfVisitor) {
-    const std::function<void(Object&)> kinds[] = {
-        [](Object& it) {
-            it.AddChild("Hull").Add<BoxCollider>();
-            it.Add<Rigidbody>().useGravity = false;
-        },
-        [](Object& it) {
-            it.Add<SphereCollider>();
-            it.Add<Rigidbody>().SetKinematic(true);
-        },
-        [](Object& it) {
-            it.Add<BoxCollider>().SetTrigger(true);
-            it.Add<Rigidbody>().SetKinematic(true);
-        },
-        [](Object& it) { it.Add<CharacterController>(); }};
+    const std::function<void(Object&)> kinds[] = {[](Object& it) {
+                                                      it.AddChild("Hull").Add<BoxCollider>();
+                                                      it.Add<Rigidbody>().useGravity = false;
+                                                  },
+                                                  [](Object& it) {
+                                                      it.Add<SphereCollider>();
+                                                      it.Add<Rigidbody>().SetKinematic(true);
+                                                  },
+                                                  [](Object& it) {
+                                                      it.Add<BoxCollider>().SetTrigger(true);
+                                                      it.Add<Rigidbody>().SetKinematic(true);
+                                                  },
+                                                  [](Object& it) { it.Add<CharacterController>(); }};
     for (const auto& build : kinds) {
         Ear& zone = AddZone();
         Object& visitor = Object::Create("Visitor");

@@ -56,10 +56,13 @@ TEST_F(RigidbodyTest, WhatIsNotFiniteIsRefusedByName) {
     Rigidbody& crate = AddCrate({1, 2, 3});
     crate.useGravity = false;
     const Vec3 bad(NAN, 0, 0);
-    const std::function<void()> attempts[] = {
-        [&] { crate.AddForce(bad); },    [&] { crate.AddTorque(bad); },   [&] { crate.SetVelocity(bad); },
-        [&] { crate.SetPosition(bad); }, [&] { crate.mass = Infinity; },  [&] { crate.SetCenterOfMass(bad); },
-        [&] { crate.AddForceAtPosition({1, 0, 0}, bad); }};
+    const std::function<void()> attempts[] = {[&] { crate.AddForce(bad); },
+                                              [&] { crate.AddTorque(bad); },
+                                              [&] { crate.SetVelocity(bad); },
+                                              [&] { crate.SetPosition(bad); },
+                                              [&] { crate.mass = Infinity; },
+                                              [&] { crate.SetCenterOfMass(bad); },
+                                              [&] { crate.AddForceAtPosition({1, 0, 0}, bad); }};
     for (const auto& attempt : attempts) {
         attempt();
         RunFrames();

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/scene/Loop.h"
+#include "engine/scene/Scene.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -21,8 +22,8 @@ constexpr float Radius = 0.34f;
 constexpr float Travel = 0.2f;
 constexpr float Spring = 50000;
 constexpr float Damper = 3500;
-constexpr float Torque = 40;
-constexpr float SteerDegrees = 30;  ///< each car circles on its own patch
+constexpr float Torque = 80;
+constexpr float SteerDegrees = 12;  ///< each car circles on its own patch
 constexpr Vec3 HullSize{1.7f, 0.7f, 4.2f};
 constexpr Vec3 Mounts[] = {
     {-0.75f, -0.2f, 1.2f}, {0.75f, -0.2f, 1.2f}, {-0.75f, -0.2f, -1.35f}, {0.75f, -0.2f, -1.35f}};
@@ -68,13 +69,17 @@ public:
         }
         _groundShape.emplace(&_triangles, true);
         _ground.setCollisionShape(&*_groundShape);
-        _world.addCollisionObject(&_ground);
+        _world.addRigidBody(&_ground);
         _world.setGravity({0, -9.81, 0});
         for (int i = 0; i < cars; ++i)
             AddCar(i);
     }
 
     void Advance() { _world.stepSimulation(Step, 0); }
+    bool IsDriving() const {
+        return _cars.back().getWheelInfo(0).m_raycastInfo.m_isInContact &&
+               _bodies.back().getLinearVelocity().length() > 1;
+    }
 
 private:
     void AddCar(int index) {
@@ -101,7 +106,7 @@ private:
 
     btTriangleMesh _triangles;
     std::optional<btBvhTriangleMeshShape> _groundShape;
-    btCollisionObject _ground;
+    btRigidBody _ground{0, nullptr, nullptr};  ///< the vehicle's rays see only rigid bodies
     btBoxShape _hull{ToBullet(HullSize / 2.f)};
     std::deque<btRigidBody> _bodies;
     std::deque<btRaycastVehicle> _cars;
@@ -136,6 +141,9 @@ void Measure() {
     const double twelve = OurStep();
     bench::Report("wheel_step", twelve, "us");
     bench::Report("wheel_step_ratio", twelve / MicrosecondsPerStep([&] { peer.Advance(); }), "x");
+    const WheelCollider& wheel = *Scene::Find<WheelCollider>();
+    if (!peer.IsDriving() || !wheel.IsGrounded() || Length(wheel.AttachedBody()->Velocity()) < 1)
+        throw std::runtime_error("The figure is void: the cars did not drive");
 
     for (int car = 12; car < 50; ++car)
         AddOurCar(car);

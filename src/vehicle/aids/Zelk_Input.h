@@ -68,8 +68,9 @@ private:
     void LimitSteering();
 
     // The buttons, in Zelk_InputButtons.cpp.
-    template <class Action, class... Arguments>
-    void Listen(engine::Event<Arguments...>& button, Action action);
+    /// While the player drives, a press gives `action` the part that `target` finds on the car, if there is one.
+    template <class Target, class Action, class... Arguments>
+    void Listen(engine::Event<Arguments...>& button, Target target, Action action);
     void ListenToEngineButtons();
     void ListenToAidButtons();
     void ListenToGearButtons();

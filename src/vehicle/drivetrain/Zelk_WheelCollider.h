@@ -122,7 +122,7 @@ private:
     // Grip, in Zelk_WheelColliderGrip.cpp.
     const Ground* CurrentGround() const;
     void FindGround();
-    void FindTerrainGround(const engine::PhysicsMaterial* material);
+    void FindTerrainGround(const std::shared_ptr<engine::PhysicsMaterial>& material);
     void UpdateFrictions();
     void AdjustForDrift();
     void AdjustForHighSpeed();

@@ -2,8 +2,6 @@
 
 #include "engine/physics/PhysicsMaterial.h"
 
-struct Zelk_GroundMaterials;
-
 namespace Tavrin::Content {
 
 /// What a car can drive on, in the order of the records in assets/vehicles/grounds.json.

@@ -11,5 +11,6 @@ inline constexpr const char* SaloonTemplate = "Vehicles/Saloon";
 VehicleDescription SaloonDescription();
 /// The whole saloon with every detail on, and no add-ons.
 BuiltVehicle BuildSaloon(engine::Object& root);
+void RegisterSaloonTemplate();
 
 }  // namespace Tavrin::Content

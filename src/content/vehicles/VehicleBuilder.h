@@ -9,6 +9,10 @@ namespace engine {
 class Collider;
 }
 
+namespace Tavrin::Models {
+struct CarLayout;
+}
+
 namespace Tavrin::Content {
 
 enum class WheelPlace { FrontLeft, FrontRight, RearLeft, RearRight };
@@ -20,6 +24,8 @@ struct VehicleDescription {
     /// vehicles/saloon.json.
     std::vector<std::string> figures;
     Drive drive = Drive::Rear;
+    float mass = 1200;  ///< kg
+    engine::Vec3 centerOfMass{0, 0.45f, 0};
     float frontAxle = 1.25f;  ///< z
     float rearAxle = -1.25f;  ///< z
     float track = 1.4f;       ///< between the middles of the tyres
@@ -31,6 +37,9 @@ struct VehicleDescription {
     /// Puts what is drawn of a wheel on or under `model`, which stands unrotated at the hub. May be empty.
     std::function<void(engine::Object& model, WheelPlace place)> dressWheel;
 };
+
+/// The sizes, mass and hull of a model's layout, with bare wheels.
+VehicleDescription DescribeVehicle(const Models::CarLayout& layout, std::vector<std::string> figures);
 
 /// What BuildVehicle made, for those who add to it.
 struct BuiltVehicle {

@@ -2,7 +2,7 @@
 
 namespace Tavrin::Content {
 
-/// Defines the layers, and registers the vehicle family's settings, grounds and vehicle templates. Once, at start.
+/// Defines the layers, and registers the vehicle family's settings and grounds. Once, at start.
 void RegisterVehicleResources();
 
 }  // namespace Tavrin::Content

@@ -1,7 +1,11 @@
 #include "content/GameResources.h"
 
+#include "content/vehicles/VehicleResources.h"
+
 namespace Tavrin::Content {
 
-void RegisterGameResources() {}
+void RegisterGameResources() {
+    RegisterVehicleResources();
+}
 
 }  // namespace Tavrin::Content

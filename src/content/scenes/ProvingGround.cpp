@@ -50,7 +50,8 @@ float LevelOf(const Patch& patch) {
 }
 
 BoxCollider& AddSolid(Object& parent, std::string name, Vec3 corner, Vec3 oppositeCorner) {
-    return AddBoxCollider(parent.AddChild(std::move(name), (corner + oppositeCorner) / 2.f), glm::abs(oppositeCorner - corner));
+    return AddBoxCollider(parent.AddChild(std::move(name), (corner + oppositeCorner) / 2.f),
+                          glm::abs(oppositeCorner - corner));
 }
 
 void ShowPatch(Object& place, const Patch& patch) {
@@ -64,7 +65,8 @@ void ShowPatch(Object& place, const Patch& patch) {
                                         .worldMapped = true,
                                         .smoothness = patch.smoothness,
                                         .onGround = patch.ground != Ground::DeepSnow});
-    AddRenderer(place.AddChild(ToText(patch.ground)), std::make_shared<Mesh>(sheet.Build()), material).castShadows = false;
+    AddRenderer(place.AddChild(ToText(patch.ground)), std::make_shared<Mesh>(sheet.Build()), material).castShadows =
+        false;
 }
 
 Shape Fir() {
@@ -79,7 +81,9 @@ Shape Fir() {
 }
 
 Shape MarkerPole() {
-    return Cone(0.05f, 0.05f, 1.1f, 5).Paint(Palette::White).Add(Cone(0.06f, 0.06f, 0.4f, 5).Paint(Palette::Orange), {0, 1.1f, 0});
+    return Cone(0.05f, 0.05f, 1.1f, 5)
+        .Paint(Palette::White)
+        .Add(Cone(0.06f, 0.06f, 0.4f, 5).Paint(Palette::Orange), {0, 1.1f, 0});
 }
 
 Shape Signboard(std::string_view text) {
@@ -93,11 +97,12 @@ Shape Signboard(std::string_view text) {
 /// A ploughed bank whose inner foot follows the line from one corner of the field to the next, clockwise from above.
 Shape Bank(Vec2 from, Vec2 to) {
     const Vec3 outward = Cross(Normalized(OnGround(to - from)), Axis::Up);
-    return Sheet(4, CeilToInt(Distance(from, to) / 10), [&](float across, float along) {
-               const Vec2 foot = Lerp(from, to, along);
-               const float height = (1.4f + 1.2f * Noise(foot.x / 13, foot.y / 13)) * std::sin(across * Pi);
-               return OnGround(foot, height + DeepSnowLevel) + outward * (across * 7);
-           })
+    return Sheet(4, CeilToInt(Distance(from, to) / 10),
+                 [&](float across, float along) {
+                     const Vec2 foot = Lerp(from, to, along);
+                     const float height = (1.4f + 1.2f * Noise(foot.x / 13, foot.y / 13)) * std::sin(across * Pi);
+                     return OnGround(foot, height + DeepSnowLevel) + outward * (across * 7);
+                 })
         .Facing(Axis::Up)
         .Paint(Palette::Snow);
 }
@@ -142,8 +147,10 @@ void AddStretch(Object& place, float from, Random& random) {
 
 void AddEnds(Object& place, Random& random) {
     const auto& [low, high] = Field;
-    Models::AddModel(place, "Near End", Bank({high.x, low.y}, low).Add(Wood({{low.x, low.y - 40}, {high.x, low.y - 8}}, 60, random)));
-    Models::AddModel(place, "Far End", Bank({low.x, high.y}, high).Add(Wood({{low.x, high.y + 8}, {high.x, high.y + 40}}, 60, random)));
+    Models::AddModel(place, "Near End",
+                     Bank({high.x, low.y}, low).Add(Wood({{low.x, low.y - 40}, {high.x, low.y - 8}}, 60, random)));
+    Models::AddModel(place, "Far End",
+                     Bank({low.x, high.y}, high).Add(Wood({{low.x, high.y + 8}, {high.x, high.y + 40}}, 60, random)));
 }
 
 /// Poles mark out two roads that cross.
@@ -165,7 +172,8 @@ void AddSurfaces() {
     constexpr float WallHeight = 30;
     Object& surfaces = Object::Create("Surfaces");
     for (const Patch& patch : Patches) {
-        AddSolid(surfaces, ToText(patch.ground), OnGround(patch.area.min, -Thickness), OnGround(patch.area.max, LevelOf(patch)))
+        AddSolid(surfaces, ToText(patch.ground), OnGround(patch.area.min, -Thickness),
+                 OnGround(patch.area.max, LevelOf(patch)))
             .SetMaterial(GroundMaterial(patch.ground));
     }
     const Vec3 low = OnGround(Field.min - Thickness, -Thickness);

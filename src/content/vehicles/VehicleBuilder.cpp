@@ -66,7 +66,8 @@ void SetUpParts(Parts& parts, const VehicleDescription& description, const Zelk_
     parts.rearAxle.isHandbrake = parts.rearAxle.isBrake = true;
 }
 
-Zelk_WheelCollider& AddWheel(const Parts& parts, Object& models, const VehicleDescription& description, WheelPlace place) {
+Zelk_WheelCollider& AddWheel(const Parts& parts, Object& models, const VehicleDescription& description,
+                             WheelPlace place) {
     const bool front = place == WheelPlace::FrontLeft || place == WheelPlace::FrontRight;
     const bool left = place == WheelPlace::FrontLeft || place == WheelPlace::RearLeft;
     const Vec3 hub((left ? -0.5f : 0.5f) * description.track, description.hubHeight,

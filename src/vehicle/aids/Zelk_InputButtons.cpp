@@ -53,7 +53,7 @@ void Zelk_Input::ListenToEngineButtons() {
 }
 
 void Zelk_Input::ListenToAidButtons() {
-    const auto toggles = [this](Event<>& button, bool Zelk_Stability::*aid, const char* text) {
+    const auto toggles = [this](Event<>& button, bool Zelk_Stability::* aid, const char* text) {
         Listen(button, &Zelk_CarController::Stability, [this, aid, text](Zelk_Stability& stability) {
             stability.*aid = !(stability.*aid);
             Inform(text + ToText(stability.*aid));

@@ -28,7 +28,7 @@ float Ratio(float dividend, float divisor) {
     return divisor == 0 ? 0 : dividend / divisor;
 }
 
-float Average(const Zelk_AxleList& axles, float Zelk_Axle::*input) {
+float Average(const Zelk_AxleList& axles, float Zelk_Axle::* input) {
     float sum = 0;
     for (const Zelk_Axle* axle : axles)
         sum += axle->*input;

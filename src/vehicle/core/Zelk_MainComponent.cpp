@@ -132,7 +132,7 @@ const Zelk_AxleList& Zelk_MainComponent::HandbrakedAxles() {
     return SelectAxles(_handbrakedAxles, &Zelk_Axle::isHandbrake);
 }
 
-const Zelk_AxleList& Zelk_MainComponent::SelectAxles(Zelk_AxleList& selection, bool Zelk_Axle::*flag) {
+const Zelk_AxleList& Zelk_MainComponent::SelectAxles(Zelk_AxleList& selection, bool Zelk_Axle::* flag) {
     selection.clear();
     if (Zelk_Axles* manager = AxleManager()) {
         for (const Ref<Zelk_Axle>& axle : manager->Axles()) {

@@ -11,8 +11,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float CrankingTime = 1;         ///< seconds
-constexpr float RevMargin = 100;          ///< rpm: the limiter begins this far below the maximum, the revs end as far above
+constexpr float CrankingTime = 1;  ///< seconds
+constexpr float RevMargin = 100;   ///< rpm: the limiter begins this far below the maximum, the revs end as far above
 constexpr float LimiterCutShare = 0.3f;   ///< of each of the limiter's periods
 constexpr float LimiterDropRate = 20000;  ///< rpm a second
 constexpr float StallRate = 5000;         ///< rpm a second
@@ -180,7 +180,8 @@ void Zelk_Engine::UpdateRPM() {
     IntegrateRPM();
     CheckTorqueAgainstWheels();
     wantedEngineRPMRaw = Clamp(wantedEngineRPMRaw, 0, maxEngineRPM + RevMargin);
-    engineRPM = SmoothDamp(engineRPM, wantedEngineRPMRaw, engineVelocity, 0.35f * sensitiveEngineInertia, Time::Delta());
+    engineRPM =
+        SmoothDamp(engineRPM, wantedEngineRPMRaw, engineVelocity, 0.35f * sensitiveEngineInertia, Time::Delta());
 }
 
 void Zelk_Engine::UpdateLoad() {
@@ -248,7 +249,8 @@ void Zelk_Engine::CoupleToWheels() {
 }
 
 /// Trims the last step's torque where the wheels turn against the gear or lag the engine. It must stay ahead of
-/// GenerateKW: reverse is a forward ratio with the wheels turning backwards, so on the new torque it would end reversing.
+/// GenerateKW: reverse is a forward ratio with the wheels turning backwards, so on the new torque it would end
+/// reversing.
 void Zelk_Engine::CheckTorqueAgainstWheels() {
     Zelk_CarController& car = Car();
     if (!car.Gearbox() || car.Differentials().empty())

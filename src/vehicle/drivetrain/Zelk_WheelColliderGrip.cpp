@@ -17,7 +17,7 @@ namespace {
 
 constexpr float FRICTION_COMPARISON_EPSILON = 0.0001f;
 constexpr float HANDBRAKE_DIVISOR = 5;
-constexpr float DrivenTorque = 100;        ///< N m; from here on the ground does not damp the wheel
+constexpr float DrivenTorque = 100;       ///< N m; from here on the ground does not damp the wheel
 constexpr float FullyStabilisedAt = 360;  ///< km/h
 
 void WriteIfChanged(FrictionCurve& applied, const FrictionCurve& wanted) {
@@ -115,7 +115,8 @@ void Zelk_WheelCollider::UpdateFrictions() {
         const float helper = connectedAxle ? connectedAxle->tractionHelpedSidewaysStiffness : 1;
         isSkidding = TotalSlip() >= ground->slip;
         forwardFrictionCurve.stiffness = ground->forwardStiffness * tyre;
-        sidewaysFrictionCurve.stiffness = ground->sidewaysStiffness * (1 - handbrake / HANDBRAKE_DIVISOR) * helper * tyre;
+        sidewaysFrictionCurve.stiffness =
+            ground->sidewaysStiffness * (1 - handbrake / HANDBRAKE_DIVISOR) * helper * tyre;
         _collider->wheelDampingRate = Abs(_collider->motorTorque) < DrivenTorque ? ground->damp : 0;
     }
     if (driftMode)

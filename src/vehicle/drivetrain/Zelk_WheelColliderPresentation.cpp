@@ -66,7 +66,8 @@ void Zelk_WheelCollider::UpdateTemperature() {
 void Zelk_WheelCollider::CreateAudioSource() {
     if (skidAudioSource || !CarController())
         return;
-    skidAudioSource = Zelk_AudioSource::NewAudioSource(Car().Owner(), "Skid Sound", 3, 50, 0, nullptr, true, false, false);
+    skidAudioSource =
+        Zelk_AudioSource::NewAudioSource(Car().Owner(), "Skid Sound", 3, 50, 0, nullptr, true, false, false);
     skidAudioSource->Owner().SetPosition(Owner().Position());
 }
 

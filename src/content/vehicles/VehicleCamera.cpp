@@ -1,0 +1,29 @@
+#include "content/vehicles/VehicleCamera.h"
+
+#include "content/models/CarLayout.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/AssetFiles.h"
+#include "vehicle_control/camera/Zelk_Camera.h"
+#include "vehicle_control/camera/Zelk_CameraMounts.h"
+
+using namespace engine;
+
+namespace Tavrin::Content {
+
+Zelk_Camera& AddVehicleCamera(Object& rig) {
+    Object& eye = rig.AddChild("Pivot").AddChild("Vehicle Camera");
+    eye.SetTag(Camera::MainTag);
+    eye.Add<Camera>();
+    eye.Add<AudioListener>();
+    return rig.Add<Zelk_Camera>([](Zelk_Camera& camera) { AssetFiles::ReadInto("vehicles/camera.json", camera); });
+}
+
+void AddCameraMounts(const BuiltVehicle& vehicle, const Models::CarLayout& layout) {
+    Object& mounts = vehicle.AddAddon<Zelk_Exterior_Cameras>("Exterior Cameras").Owner();
+    mounts.AddChild("Hood Camera", layout.hoodCamera).Add<Zelk_HoodCamera>();
+    const Vec3 behindFrontWheel = layout.wheels[0] + Vec3(-0.5f, 0.25f, -1.3f);
+    mounts.AddChild("Wheel Camera", behindFrontWheel, Euler(2, 4, 0)).Add<Zelk_WheelCamera>();
+}
+
+}  // namespace Tavrin::Content

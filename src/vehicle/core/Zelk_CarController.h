@@ -65,6 +65,8 @@ public:
     float physicalSpeed() const { return speed; }
     float absoluteSpeed() const { return engine::Abs(speed); }
     bool IsGrounded();
+    /// None unless one is coupled.
+    Zelk_TrailerController* ConnectedTrailer();
     bool IsControllableByPlayer() const { return canControl && !externalControl; }
     void SetCanControl(bool state) { canControl = state; }
 

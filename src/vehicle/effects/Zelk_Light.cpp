@@ -30,7 +30,9 @@ bool Zelk_Light::TakeSlot(Zelk_CarController& car) {
     return true;
 }
 
-void Zelk_Light::Reload() { LightSource().intensity = finalFlareBrightness = 0; }
+void Zelk_Light::Reload() {
+    LightSource().intensity = finalFlareBrightness = 0;
+}
 
 void Zelk_Light::OnStart() {
     if (useLensFlares)
@@ -77,7 +79,9 @@ void Zelk_Light::OnFrame() {
 
 float Zelk_Light::TargetIntensity(const Zelk_Lights& switches) const {
     const auto when = [&](bool on) { return on ? intensity : 0; };
-    const auto blinking = [&](bool on) { return when((on || switches.indicatorsAll) && switches.indicatorTimer < 0.5f); };
+    const auto blinking = [&](bool on) {
+        return when((on || switches.indicatorsAll) && switches.indicatorTimer < 0.5f);
+    };
     switch (lightType) {
     case Headlight_HighBeam:
         return when(switches.highBeamHeadlights && (!switches.highBeamWithLowBeamOnly || switches.lowBeamHeadlights));

@@ -13,7 +13,15 @@ class MeshRenderer;
 /// scales its flare, and can be broken.
 class Zelk_Light : public Zelk_Component {
 public:
-    enum class LightType { Headlight_LowBeam, Headlight_HighBeam, Brakelight, Taillight, Reverselight, IndicatorLeftLight, IndicatorRightLight };
+    enum class LightType {
+        Headlight_LowBeam,
+        Headlight_HighBeam,
+        Brakelight,
+        Taillight,
+        Reverselight,
+        IndicatorLeftLight,
+        IndicatorRightLight
+    };
 
     /// A material of a mesh that glows with the lamp.
     struct Zelk_EmissiveRenderer {

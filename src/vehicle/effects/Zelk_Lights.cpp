@@ -19,7 +19,9 @@ void Zelk_Lights::RegisterLight(Zelk_Light& newLight) {
     tailLightFound |= newLight.lightType == Taillight;
 }
 
-void Zelk_Lights::GetAllLights() { lights = ToRefs(Owner().GetAllInChildren<Zelk_Light>(Inactive::Include)); }
+void Zelk_Lights::GetAllLights() {
+    lights = ToRefs(Owner().GetAllInChildren<Zelk_Light>(Inactive::Include));
+}
 
 std::vector<Zelk_Light*> Zelk_Lights::OfTypes(std::initializer_list<Zelk_Light::LightType> types) const {
     std::vector<Zelk_Light*> found;
@@ -29,10 +31,18 @@ std::vector<Zelk_Light*> Zelk_Lights::OfTypes(std::initializer_list<Zelk_Light::
     return found;
 }
 
-std::vector<Zelk_Light*> Zelk_Lights::Headlights() const { return OfTypes({Headlight_LowBeam, Headlight_HighBeam}); }
-std::vector<Zelk_Light*> Zelk_Lights::Brakelights() const { return OfTypes({Brakelight, Taillight}); }
-std::vector<Zelk_Light*> Zelk_Lights::Reverselights() const { return OfTypes({Reverselight}); }
-std::vector<Zelk_Light*> Zelk_Lights::Indicatorlights() const { return OfTypes({IndicatorLeftLight, IndicatorRightLight}); }
+std::vector<Zelk_Light*> Zelk_Lights::Headlights() const {
+    return OfTypes({Headlight_LowBeam, Headlight_HighBeam});
+}
+std::vector<Zelk_Light*> Zelk_Lights::Brakelights() const {
+    return OfTypes({Brakelight, Taillight});
+}
+std::vector<Zelk_Light*> Zelk_Lights::Reverselights() const {
+    return OfTypes({Reverselight});
+}
+std::vector<Zelk_Light*> Zelk_Lights::Indicatorlights() const {
+    return OfTypes({IndicatorLeftLight, IndicatorRightLight});
+}
 
 void Zelk_Lights::OnFrame() {
     std::erase_if(lights, [](const Ref<Zelk_Light>& light) { return !light; });

@@ -11,7 +11,9 @@ Zelk_TrailerController* Zelk_TrailerAttacher::Trailer() {
     return _trailer;
 }
 
-void Zelk_TrailerAttacher::TakeAddonSlot(Zelk_OtherAddons& addons) { addons.SetTrailAttacher(this); }
+void Zelk_TrailerAttacher::TakeAddonSlot(Zelk_OtherAddons& addons) {
+    addons.SetTrailAttacher(this);
+}
 
 void Zelk_TrailerAttacher::OnTriggerEnter(Collider& other) {
     auto* counterpart = other.Owner().Get<Zelk_TrailerAttacher>();

@@ -36,7 +36,8 @@ void Zelk_TrailerController::TrailerWheel::Steer(float change) {
 }
 
 void Zelk_TrailerController::JointRestrictions::Get(const ConfigurableJoint& joint) {
-    *this = {joint.xMotion, joint.yMotion, joint.zMotion, joint.angularXMotion, joint.angularYMotion, joint.angularZMotion};
+    *this = {joint.xMotion,        joint.yMotion,        joint.zMotion,
+             joint.angularXMotion, joint.angularYMotion, joint.angularZMotion};
 }
 
 void Zelk_TrailerController::JointRestrictions::Set(ConfigurableJoint& joint) const {
@@ -62,7 +63,8 @@ ConfigurableJoint& Zelk_TrailerController::Joint() {
 
 Vec3 Zelk_TrailerController::CenterPosition() {
     if (!_centerPosition)
-        _centerPosition = Owner().AddChild("_CenterPosition", Owner().PointToLocal(Zelk_GetBounds::GetBoundsCenter(Owner())));
+        _centerPosition =
+            Owner().AddChild("_CenterPosition", Owner().PointToLocal(Zelk_GetBounds::GetBoundsCenter(Owner())));
     return _centerPosition->Position();
 }
 
@@ -80,7 +82,9 @@ void Zelk_TrailerController::OnStart() {
     GetAllLights();
 }
 
-void Zelk_TrailerController::GetAllLights() { allLights = ToRefs(Owner().GetAllInChildren<Zelk_Light>(Inactive::Include)); }
+void Zelk_TrailerController::GetAllLights() {
+    allLights = ToRefs(Owner().GetAllInChildren<Zelk_Light>(Inactive::Include));
+}
 
 void Zelk_TrailerController::AttachTrailer(Zelk_CarController& vehicle) {
     if (attached || timer > 0)

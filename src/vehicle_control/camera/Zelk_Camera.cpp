@@ -34,15 +34,23 @@ Mount* FindMount(const Zelk_CarController* vehicle, Ref<Mount>& cache) {
 
 }  // namespace
 
-Zelk_HoodCamera* Zelk_Camera::CameraTarget::HoodCamera() { return FindMount(playerVehicle, _hoodCamera); }
-Zelk_WheelCamera* Zelk_Camera::CameraTarget::WheelCamera() { return FindMount(playerVehicle, _wheelCamera); }
+Zelk_HoodCamera* Zelk_Camera::CameraTarget::HoodCamera() {
+    return FindMount(playerVehicle, _hoodCamera);
+}
+Zelk_WheelCamera* Zelk_Camera::CameraTarget::WheelCamera() {
+    return FindMount(playerVehicle, _wheelCamera);
+}
 
 Zelk_Camera* Zelk_Camera::Active() {
     return dynamic_cast<Zelk_Camera*>(Zelk_SceneManager::Instance().activePlayerCamera.Get());
 }
 
-Zelk_FixedCamera& Zelk_Camera::FixedCamera() { return Zelk_FixedCamera::Instance(); }
-Zelk_CinematicCamera& Zelk_Camera::CinematicCamera() { return Zelk_CinematicCamera::Instance(); }
+Zelk_FixedCamera& Zelk_Camera::FixedCamera() {
+    return Zelk_FixedCamera::Instance();
+}
+Zelk_CinematicCamera& Zelk_Camera::CinematicCamera() {
+    return Zelk_CinematicCamera::Instance();
+}
 
 Vec3 Zelk_Camera::GetPlayerPosition() const {
     if (!cameraTarget.playerVehicle)
@@ -50,9 +58,13 @@ Vec3 Zelk_Camera::GetPlayerPosition() const {
     return calculateCenterPosition ? Vehicle().CenterPosition() : Vehicle().Owner().Position();
 }
 
-Quat Zelk_Camera::GetPlayerRotation() const { return cameraTarget.playerVehicle ? Vehicle().Owner().Rotation() : Quat(); }
+Quat Zelk_Camera::GetPlayerRotation() const {
+    return cameraTarget.playerVehicle ? Vehicle().Owner().Rotation() : Quat();
+}
 
-bool Zelk_Camera::IsCameraActive() const { return actualCamera && actualCamera->IsActiveAndEnabled(); }
+bool Zelk_Camera::IsCameraActive() const {
+    return actualCamera && actualCamera->IsActiveAndEnabled();
+}
 
 bool Zelk_Camera::IsFollowing() const {
     return IsCameraActive() && cameraTarget.playerVehicle && Vehicle().Owner().ActiveInHierarchy();
@@ -220,7 +232,9 @@ void Zelk_Camera::FocusOnTruckAndTrailer() {
     }
 }
 
-Routine Zelk_Camera::AutoFocus(float duration) { return AutoFocus(Vehicle().Owner(), duration); }
+Routine Zelk_Camera::AutoFocus(float duration) {
+    return AutoFocus(Vehicle().Owner(), duration);
+}
 
 Routine Zelk_Camera::AutoFocus(const Object& target, float duration) {
     return EaseFocus(Zelk_GetBounds::MaxBoundsExtent(target), duration);
@@ -346,10 +360,12 @@ Vec3 Zelk_Camera::OccludeRay() const {
     // A name without a layer is -1, which counts as layer 31.
     LayerMask layers = occlusionLayerMask;
     if (const Zelk_Settings* settings = ZelkSettings())
-        for (const std::string* name : {&settings->ZelkLayer, &settings->ZelkPropLayer, &settings->ZelkDetachablePartLayer})
+        for (const std::string* name :
+             {&settings->ZelkLayer, &settings->ZelkPropLayer, &settings->ZelkDetachablePartLayer})
             layers = layers & ~LayerMask::Of(Layers::Find(*name) & (Layers::Count - 1));
 
-    std::vector<RaycastHit> hits = Physics::SphereCastAll({origin, toRig}, OcclusionRadius, Length(toRig), {layers, Triggers::Ignore});
+    std::vector<RaycastHit> hits =
+        Physics::SphereCastAll({origin, toRig}, OcclusionRadius, Length(toRig), {layers, Triggers::Ignore});
     std::erase_if(hits, [&](const RaycastHit& hit) { return hit.collider->Owner().IsWithin(Vehicle().Owner()); });
     const auto nearest = std::ranges::min_element(hits, {}, &RaycastHit::distance);
     return nearest == hits.end() ? Vec3() : nearest->point + nearest->normal * OcclusionRadius;

@@ -16,8 +16,8 @@ class Zelk_FixedCamera;
 class Zelk_HoodCamera;
 class Zelk_WheelCamera;
 
-/// Watches the player's vehicle in one of seven modes. Its own object is the rig; the camera that renders sits under the
-/// rig's child "Pivot".
+/// Watches the player's vehicle in one of seven modes. Its own object is the rig; the camera that renders sits under
+/// the rig's child "Pivot".
 class Zelk_Camera : public Zelk_GenericComponent, public IZelk_Camera {
 public:
     enum class CameraMode { TPS, FPS, WHEEL, FIXED, CINEMATIC, TOP, TRUCKTRAILER };
@@ -54,9 +54,9 @@ public:
     bool useAutoChangeCamera = false;
 
     // Third person. Distances are metres, angles degrees.
-    bool TPSLockX = true;  ///< follow the vehicle's pitch
-    bool TPSLockY = true;  ///< its yaw
-    bool TPSLockZ = false;  ///< its roll
+    bool TPSLockX = true;     ///< follow the vehicle's pitch
+    bool TPSLockY = true;     ///< its yaw
+    bool TPSLockZ = false;    ///< its roll
     bool TPSFreeFall = true;  ///< hold the view while it is airborne
     bool TPSDynamic = false;  ///< sway with its acceleration
     bool TPSAutoFocus = true;
@@ -104,8 +104,8 @@ public:
            TPSShake, TPSDistance, TPSHeight, TPSRotationDamping, TPSTiltMaximum, TPSTiltMultiplier, TPSYaw, TPSPitch,
            TPSMinimumFOV, TPSMaximumFOV, TPSOffset, TPSStartRotation, hoodCameraFOV, wheelCameraFOV,
            useOrthoForTopCamera, topCameraAngle, topCameraDistance, maximumZDistanceOffset, minimumOrtSize,
-           maximumOrtSize, useOrbitInTPSCameraMode, useOrbitInHoodCameraMode, useOrbitOnlyHolding, orbitReset, minOrbitY,
-           maxOrbitY, orbitXSpeed, orbitYSpeed, orbitSmooth, useOcclusion, occlusionLayerMask)
+           maximumOrtSize, useOrbitInTPSCameraMode, useOrbitInHoodCameraMode, useOrbitOnlyHolding, orbitReset,
+           minOrbitY, maxOrbitY, orbitXSpeed, orbitYSpeed, orbitSmooth, useOcclusion, occlusionLayerMask)
 
     float targetFieldOfView = 60;  ///< from above, the orthographic size
     bool orbitHolding = false;

@@ -37,9 +37,15 @@ void Zelk_Camera::Follow() {
     }
 }
 
-bool Zelk_Camera::IsOccluded() const { return useOcclusion && !IsZero(OccludeRay()); }
-bool Zelk_Camera::IsFalling() const { return TPSFreeFall && Time::Now() >= 1 && !Vehicle().IsGrounded(); }
-Vec3 Zelk_Camera::LocalVelocity() const { return Vehicle().Owner().DirectionToLocal(Vehicle().Rigid()->Velocity()); }
+bool Zelk_Camera::IsOccluded() const {
+    return useOcclusion && !IsZero(OccludeRay());
+}
+bool Zelk_Camera::IsFalling() const {
+    return TPSFreeFall && Time::Now() >= 1 && !Vehicle().IsGrounded();
+}
+Vec3 Zelk_Camera::LocalVelocity() const {
+    return Vehicle().Owner().DirectionToLocal(Vehicle().Rigid()->Velocity());
+}
 
 void Zelk_Camera::FollowBehind() {
     if (useOrbitInTPSCameraMode)
@@ -110,7 +116,8 @@ Vec3 Zelk_Camera::FacingDirection() const {
 }
 
 Vec3 Zelk_Camera::BlendedWithDrift(Vec3 look) const {
-    const bool drifts = std::ranges::any_of(Vehicle().AllWheelColliders(), [](const auto& wheel) { return wheel && wheel->driftMode; });
+    const bool drifts =
+        std::ranges::any_of(Vehicle().AllWheelColliders(), [](const auto& wheel) { return wheel && wheel->driftMode; });
     if (!drifts)
         return look;
     const Vec3 travel = Vehicle().Owner().DirectionToWorld(Flat(LocalVelocity()));
@@ -188,6 +195,7 @@ void Zelk_Camera::FollowFromAbove() {
     actualCamera->orthographicSize = Lerp(actualCamera->orthographicSize, targetFieldOfView, 3 * delta);
 
     targetPosition = GetPlayerPosition() + GetPlayerRotation() * Axis::Forward * topCameraDistanceOffset;
-    Owner().SetPose(Lerp(Owner().Position(), targetPosition, 15 * delta), Slerp(Owner().Rotation(), Euler(topCameraAngle), 15 * delta));
+    Owner().SetPose(Lerp(Owner().Position(), targetPosition, 15 * delta),
+                    Slerp(Owner().Rotation(), Euler(topCameraAngle), 15 * delta));
     pivot->SetLocalPosition({0, 0, -topCameraDistance});
 }

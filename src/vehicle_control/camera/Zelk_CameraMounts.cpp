@@ -49,4 +49,6 @@ Zelk_WheelCamera* Zelk_Exterior_Cameras::WheelCamera() {
     return _wheelCamera;
 }
 
-void Zelk_Exterior_Cameras::TakeAddonSlot(Zelk_OtherAddons& addons) { addons.SetExteriorCameras(this); }
+void Zelk_Exterior_Cameras::TakeAddonSlot(Zelk_OtherAddons& addons) {
+    addons.SetExteriorCameras(this);
+}

@@ -23,7 +23,9 @@ void Zelk_CinematicCamera::OnFrame() {
     Owner().SetPosition(targetPosition);
 }
 
-void Zelk_FOVForCinematicCamera::OnCreate() { cinematicCamera = Owner().GetInParents<Zelk_CinematicCamera>(Inactive::Include); }
+void Zelk_FOVForCinematicCamera::OnCreate() {
+    cinematicCamera = Owner().GetInParents<Zelk_CinematicCamera>(Inactive::Include);
+}
 
 void Zelk_FOVForCinematicCamera::OnFrame() {
     if (cinematicCamera)

@@ -18,7 +18,9 @@ void Zelk_UI_Drag::OnEndDrag(const ui::PointerEvent&) {
         camera->orbitHolding = false;
 }
 
-void Zelk_UI_MobileDrag::OnCreate() { showroomCamera = Scene::Find<Zelk_ShowroomCamera>(Inactive::Include); }
+void Zelk_UI_MobileDrag::OnCreate() {
+    showroomCamera = Scene::Find<Zelk_ShowroomCamera>(Inactive::Include);
+}
 
 void Zelk_UI_MobileDrag::OnDrag(const ui::PointerEvent& pointer) {
     if (showroomCamera)

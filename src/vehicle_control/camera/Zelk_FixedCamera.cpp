@@ -36,7 +36,8 @@ void Zelk_FixedCamera::ChangePosition() {
     const Object& body = vehicle->Owner();
     const Vec3 ahead = AngleAxis(Random::Global().Range(-15, 15), body.Up()) * body.Forward();
 
-    for (const RaycastHit& hit : Physics::RaycastAll({body.Position(), ahead}, maxDistance, {.triggers = Triggers::Ignore})) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll({body.Position(), ahead}, maxDistance, {.triggers = Triggers::Ignore})) {
         if (hit.collider->Owner().IsWithin(body))
             continue;
         Owner().SetPosition(hit.point);

@@ -6,7 +6,9 @@
 using namespace engine;
 
 // A showroom has no driven car to bring the input manager into being.
-void Zelk_ShowroomCamera::OnFrame() { Zelk_InputManager::Instance(); }
+void Zelk_ShowroomCamera::OnFrame() {
+    Zelk_InputManager::Instance();
+}
 
 void Zelk_ShowroomCamera::OnLateFrame() {
     if (!target) {

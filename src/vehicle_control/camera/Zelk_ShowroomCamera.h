@@ -19,7 +19,8 @@ public:
     float dragSpeed = 10;
     float orbitX = 0;
     float orbitY = 0;
-    FIELDS(Zelk_ShowroomCamera, target, distance, orbitingNow, orbitSpeed, smooth, minY, maxY, dragSpeed, orbitX, orbitY)
+    FIELDS(Zelk_ShowroomCamera, target, distance, orbitingNow, orbitSpeed, smooth, minY, maxY, dragSpeed, orbitX,
+           orbitY)
 
     bool draggingNow = false;
 

@@ -20,7 +20,9 @@ void Attempt(const char* failure, Step step) {
     }
 }
 
-InputAction* FindAction(const InputActionMap* map, std::string_view name) { return map ? map->FindAction(name) : nullptr; }
+InputAction* FindAction(const InputActionMap* map, std::string_view name) {
+    return map ? map->FindAction(name) : nullptr;
+}
 
 Vec2 Read(const InputActionMap* map, std::string_view name) {
     const InputAction* action = FindAction(map, name);
@@ -104,7 +106,8 @@ void Zelk_InputManager::SubscribeDrivingMapEvents() {
     OnPress(drivingMap, ACTION_N_GEAR, [this] { GearShiftToN(); });
 
     int gearIndex = -1;
-    for (const std::string_view gear : {ACTION_R_GEAR, ACTION_1ST_GEAR, ACTION_2ND_GEAR, ACTION_3RD_GEAR, ACTION_4TH_GEAR, ACTION_5TH_GEAR, ACTION_6TH_GEAR})
+    for (const std::string_view gear : {ACTION_R_GEAR, ACTION_1ST_GEAR, ACTION_2ND_GEAR, ACTION_3RD_GEAR,
+                                        ACTION_4TH_GEAR, ACTION_5TH_GEAR, ACTION_6TH_GEAR})
         OnPress(drivingMap, gear, [index = gearIndex++] { OnGearShiftedTo(index); });
 }
 
@@ -124,7 +127,8 @@ void Zelk_InputManager::OnPress(const InputActionMap* map, std::string_view acti
         found->Performed.Add(this, std::move(callback));
 }
 
-void Zelk_InputManager::OnHold(const InputActionMap* map, std::string_view action, void (Zelk_InputManager::*raise)(bool)) {
+void Zelk_InputManager::OnHold(const InputActionMap* map, std::string_view action,
+                               void (Zelk_InputManager::*raise)(bool)) {
     if (InputAction* found = FindAction(map, action)) {
         found->Performed.Add(this, [this, raise] { (this->*raise)(true); });
         found->Canceled.Add(this, [this, raise] { (this->*raise)(false); });

@@ -15,7 +15,9 @@ void Show(const Component* control, bool shown) {
         control->Owner().SetActive(shown);
 }
 
-float ValueOf(const Zelk_UIController* control) { return control ? control->input : 0; }
+float ValueOf(const Zelk_UIController* control) {
+    return control ? control->input : 0;
+}
 
 }  // namespace
 

@@ -8,7 +8,9 @@
 
 using namespace engine;
 
-void Zelk_Recorder::TakeAddonSlot(Zelk_OtherAddons& addons) { addons.SetRecorder(this); }
+void Zelk_Recorder::TakeAddonSlot(Zelk_OtherAddons& addons) {
+    addons.SetRecorder(this);
+}
 
 void Zelk_Recorder::Record() {
     const bool wasRecording = IsRecording();
@@ -97,8 +99,9 @@ Routine Zelk_Recorder::Replay(std::shared_ptr<const RecordedClip> clip) {
 
 void Zelk_Recorder::ApplyInput(const RecordedClip::VehicleInput& input) {
     if (Zelk_Input* driver = Car().Inputs()) {
-        driver->OverrideInputs(std::make_shared<Zelk_Inputs>(Zelk_Inputs{
-            input.throttleInput, input.brakeInput, input.steerInput, input.handbrakeInput, input.clutchInput, input.nosInput}));
+        driver->OverrideInputs(
+            std::make_shared<Zelk_Inputs>(Zelk_Inputs{input.throttleInput, input.brakeInput, input.steerInput,
+                                                      input.handbrakeInput, input.clutchInput, input.nosInput}));
     }
     if (Zelk_Gearbox* gearbox = Car().Gearbox())
         gearbox->OverrideGear(input.currentGear, input.gearInput, input.gearState);

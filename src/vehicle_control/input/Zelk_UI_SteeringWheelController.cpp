@@ -28,7 +28,9 @@ void Zelk_UI_SteeringWheelController::Release() {
     input = 0;
 }
 
-float Zelk_UI_SteeringWheelController::TouchAngle() const { return Angle(Vec2(0, 1), steeringWheelTouchPos - steeringWheelCenter); }
+float Zelk_UI_SteeringWheelController::TouchAngle() const {
+    return Angle(Vec2(0, 1), steeringWheelTouchPos - steeringWheelCenter);
+}
 
 void Zelk_UI_SteeringWheelController::OnLateFrame() {
     Control();

@@ -7,12 +7,27 @@ using namespace engine;
 
 ui::Sprite Zelk_GamepadIcons::GamepadIcons::GetSprite(std::string_view controlPath) const {
     const std::pair<std::string_view, const ui::Sprite&> sprites[] = {
-        {"buttonSouth", buttonSouth}, {"buttonNorth", buttonNorth}, {"buttonEast", buttonEast}, {"buttonWest", buttonWest},
-        {"start", startButton}, {"select", selectButton}, {"leftTrigger", leftTrigger}, {"leftTriggerButton", leftTrigger},
-        {"rightTrigger", rightTrigger}, {"rightTriggerButton", rightTrigger}, {"leftShoulder", leftShoulder},
-        {"rightShoulder", rightShoulder}, {"dpad", dpad}, {"dpad/up", dpadUp}, {"dpad/down", dpadDown},
-        {"dpad/left", dpadLeft}, {"dpad/right", dpadRight}, {"leftStick", leftStick}, {"rightStick", rightStick},
-        {"leftStickPress", leftStickPress}, {"rightStickPress", rightStickPress},
+        {"buttonSouth", buttonSouth},
+        {"buttonNorth", buttonNorth},
+        {"buttonEast", buttonEast},
+        {"buttonWest", buttonWest},
+        {"start", startButton},
+        {"select", selectButton},
+        {"leftTrigger", leftTrigger},
+        {"leftTriggerButton", leftTrigger},
+        {"rightTrigger", rightTrigger},
+        {"rightTriggerButton", rightTrigger},
+        {"leftShoulder", leftShoulder},
+        {"rightShoulder", rightShoulder},
+        {"dpad", dpad},
+        {"dpad/up", dpadUp},
+        {"dpad/down", dpadDown},
+        {"dpad/left", dpadLeft},
+        {"dpad/right", dpadRight},
+        {"leftStick", leftStick},
+        {"rightStick", rightStick},
+        {"leftStickPress", leftStickPress},
+        {"rightStickPress", rightStickPress},
     };
     for (const auto& [path, sprite] : sprites)
         if (path == controlPath)

@@ -56,8 +56,8 @@ public:
     engine::Ref<engine::Object> replaying;
     engine::Ref<engine::ui::Button> rebindInputsButton;
     FIELDS(Zelk_UIManager, dashboard, mobileControllers, customization, settings, rebindInputs, spawnVehicles,
-           spawnPrototypeVehicles, dnrp, gearUp, gearDown, speedometer, left, right, headlights, ESP, ABS, TCS, NOS, gas,
-           speedText, speedUnitText, RPMText, gearText, recording, replaying, rebindInputsButton)
+           spawnPrototypeVehicles, dnrp, gearUp, gearDown, speedometer, left, right, headlights, ESP, ABS, TCS, NOS,
+           gas, speedText, speedUnitText, RPMText, gearText, recording, replaying, rebindInputsButton)
 
     engine::Ref<Zelk_CarController> carController;
 

@@ -17,7 +17,7 @@ using Selector = Zelk_Gearbox::SemiAutomaticDNRPGear;
 namespace {
 
 template <class Part>
-std::optional<bool> SwitchOf(const Part* part, bool Part::*state) {
+std::optional<bool> SwitchOf(const Part* part, bool Part::* state) {
     return part ? std::optional(part->*state) : std::nullopt;
 }
 
@@ -32,7 +32,9 @@ void Zelk_UI_DashboardButton::OnEnable() {
     Zelk_Events::OnVehicleChanged.Add(this, &Zelk_UI_DashboardButton::Zelk_SceneManager_OnVehicleChanged);
 }
 
-void Zelk_UI_DashboardButton::OnDisable() { Zelk_Events::OnVehicleChanged.RemoveAll(this); }
+void Zelk_UI_DashboardButton::OnDisable() {
+    Zelk_Events::OnVehicleChanged.RemoveAll(this);
+}
 
 void Zelk_UI_DashboardButton::OnPointerClick(const ui::PointerEvent&) {
     Act();

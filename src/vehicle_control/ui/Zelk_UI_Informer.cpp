@@ -11,8 +11,12 @@ Zelk_UI_Informer* Zelk_UI_Informer::Instance() {
     return instance;
 }
 
-void Zelk_UI_Informer::OnEnable() { Zelk_Events::OnZelkUIInformer.Add(this, &Zelk_UI_Informer::Zelk_Events_OnZelkUIInformer); }
-void Zelk_UI_Informer::OnDisable() { Zelk_Events::OnZelkUIInformer.RemoveAll(this); }
+void Zelk_UI_Informer::OnEnable() {
+    Zelk_Events::OnZelkUIInformer.Add(this, &Zelk_UI_Informer::Zelk_Events_OnZelkUIInformer);
+}
+void Zelk_UI_Informer::OnDisable() {
+    Zelk_Events::OnZelkUIInformer.RemoveAll(this);
+}
 
 void Zelk_UI_Informer::Display(const std::string& textToDisplay) {
     if (!informerText || !cGroup)

@@ -91,7 +91,8 @@ void Zelk_UI_RebindInput::Prompt(const InputBinding& binding) const {
     if (m_RebindText) {
         const std::string prefix = binding.isPartOfComposite ? "Binding '" + binding.name + "'. " : "";
         const std::string expected = m_RebindOperation->ExpectedControlType();
-        m_RebindText->SetText(prefix + (expected.empty() ? "Waiting for input..." : "Waiting for " + expected + " input..."));
+        m_RebindText->SetText(prefix +
+                              (expected.empty() ? "Waiting for input..." : "Waiting for " + expected + " input..."));
     }
     if (!m_RebindOverlay && !m_RebindText && !m_RebindStartEvent.HasListeners() && m_BindingText)
         m_BindingText->SetText("<Waiting...>");

@@ -43,7 +43,9 @@ void Zelk_Visual_Dashboard::InteriorLight::Show(bool lit) const {
     lightSource->intensity = lit ? intensity : 0;
 }
 
-void Zelk_Visual_Dashboard::TakeAddonSlot(Zelk_OtherAddons& addons) { addons.SetDashboard(this); }
+void Zelk_Visual_Dashboard::TakeAddonSlot(Zelk_OtherAddons& addons) {
+    addons.SetDashboard(this);
+}
 
 void Zelk_Visual_Dashboard::OnStart() {
     rPMDial.Init();
@@ -65,6 +67,8 @@ void Zelk_Visual_Dashboard::OnFrame() {
 void Zelk_Visual_Dashboard::TurnSteeringWheel() {
     if (!orgSteeringWheelRot)
         orgSteeringWheelRot = steeringWheel->LocalRotation();
-    const Quat target = *orgSteeringWheelRot * Clockwise(Car().steerAngle * steeringAngleMultiplier, steeringWheelRotateAround);
-    steeringWheel->SetLocalRotation(Slerp(steeringWheel->LocalRotation(), target, Time::Delta() * steeringAngleSmoother * 3));
+    const Quat target =
+        *orgSteeringWheelRot * Clockwise(Car().steerAngle * steeringAngleMultiplier, steeringWheelRotateAround);
+    steeringWheel->SetLocalRotation(
+        Slerp(steeringWheel->LocalRotation(), target, Time::Delta() * steeringAngleSmoother * 3));
 }

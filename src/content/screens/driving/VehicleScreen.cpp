@@ -20,22 +20,28 @@ namespace {
 constexpr int CanvasOrder = -10;
 constexpr float ArrowSize = 140;
 
-Zelk_UIController& AsPedal(const ui::Button& button) { return button.Owner().Add<Zelk_UIController>(); }
+Zelk_UIController& AsPedal(const ui::Button& button) {
+    return button.Owner().Add<Zelk_UIController>();
+}
 
 void AddPedals(Object& panel, Zelk_MobileInputs& inputs) {
     const auto at = [](Vec2 shift, Vec2 size = {}) { return Inset(Anchor::BottomRight, shift, size); };
     inputs.throttle = AsPedal(AddPedal(panel, "Gas", {.color = Palette::Pine, .at = at({}, {124, 200})}));
     inputs.brake = AsPedal(AddPedal(panel, "Brake", {.color = Palette::Ember, .at = at({144, 0}, {150, 124})}));
-    inputs.ebrake = AsPedal(AddIconButton(panel, "Handbrake", {.icon = "handbrake", .size = 100, .at = at({169, 140})}));
+    inputs.ebrake =
+        AsPedal(AddIconButton(panel, "Handbrake", {.icon = "handbrake", .size = 100, .at = at({169, 140})}));
     inputs.nos = AsPedal(AddIconButton(panel, "Nos", {.icon = "fire", .at = at({17, 216})}));
 }
 
 void AddSteering(Object& panel, Zelk_MobileInputs& inputs) {
     const auto at = [](Vec2 shift, Vec2 size = {}) { return Inset(Anchor::BottomLeft, shift, size); };
-    inputs.left = AsPedal(AddIconButton(panel, "Steer Left", {.icon = "chevron-left", .size = ArrowSize, .at = at({})}));
-    inputs.right = AsPedal(AddIconButton(panel, "Steer Right", {.icon = "chevron-right", .size = ArrowSize, .at = at({ArrowSize + 20, 0})}));
+    inputs.left =
+        AsPedal(AddIconButton(panel, "Steer Left", {.icon = "chevron-left", .size = ArrowSize, .at = at({})}));
+    inputs.right = AsPedal(AddIconButton(panel, "Steer Right",
+                                         {.icon = "chevron-right", .size = ArrowSize, .at = at({ArrowSize + 20, 0})}));
 
-    inputs.steeringWheel = AddSteeringWheel(panel, "Steering Wheel", at({}, {270, 270})).Add<Zelk_UI_SteeringWheelController>();
+    inputs.steeringWheel =
+        AddSteeringWheel(panel, "Steering Wheel", at({}, {270, 270})).Add<Zelk_UI_SteeringWheelController>();
     // A thumb cannot wind a wheel round and round.
     inputs.steeringWheel->steeringWheelMaximumsteerAngle = 120;
     inputs.steeringWheel->Owner().SetActive(false);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/models/car/BodyStyle.h"
+
+/// What lies under and between a car's outer panels, in car space.
+namespace Tavrin::Models::Chassis {
+
+/// Floors, bulkheads and wheel wells.
+engine::Shape Structure(const BodyStyle& style);
+/// Axles, springs, brakes and hubs, which show when a wheel is off.
+engine::Shape RunningGear(const BodyStyle& style);
+/// What stays in the saloon's engine bay and trunk when every detail is out.
+engine::Shape SaloonEquipment();
+
+}  // namespace Tavrin::Models::Chassis

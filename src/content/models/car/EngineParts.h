@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/geometry/Shape.h"
+
+/// The saloon's four-cylinder engine and what serves it, each part where it sits in car space.
+namespace Tavrin::Models::EngineParts {
+
+engine::Shape Block();
+engine::Shape CylinderHead();
+engine::Shape Carburettor();
+engine::Shape SportCarburettor();
+engine::Shape AirFilter();
+engine::Shape Distributor();
+engine::Shape Radiator();
+engine::Shape RadiatorHose();
+engine::Shape Battery();
+
+}  // namespace Tavrin::Models::EngineParts

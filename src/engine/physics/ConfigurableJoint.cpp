@@ -12,6 +12,11 @@ void ConfigurableJoint::SetMotions(JointMotion motion) {
     angularXMotion = angularYMotion = angularZMotion = motion;
 }
 
+void ConfigurableJoint::ConfigureConnectedAnchor() {
+    const Vec3 point = Owner().PointToWorld(anchor);
+    connectedAnchor = connectedBody ? connectedBody->Owner().PointToLocal(point) : point;
+}
+
 void ConfigurableJoint::OnEnable() {
     _joint->Enable();
 }

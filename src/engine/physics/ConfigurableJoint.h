@@ -55,6 +55,9 @@ public:
 
     /// Sets all six.
     void SetMotions(JointMotion motion);
+    /// Sets the connected anchor to where the anchor is now. Call it before switching the automatic one off, to keep
+    /// the body in its place.
+    void ConfigureConnectedAnchor();
 
 private:
     void OnEnable() override;

@@ -66,6 +66,16 @@ TEST_F(JointTest, JoinedBodiesShareAnImpulseAndDoNotCollide) {
     EXPECT_THAT(second.Velocity(), IsNear(Vec3(2, 0, 0), 0.01f));
 }
 
+TEST_F(JointTest, ABodyConnectedOutOfPlaceIsDrawnInGently) {
+    Rigidbody& trailer = AddCrate({0.6f, 0, 0});
+    Lock(trailer).autoConfigureConnectedAnchor = false;
+    for (int step = 0; step < 50; ++step) {
+        RunFrames();
+        EXPECT_LT(Length(trailer.Velocity()), 2.1f);
+    }
+    EXPECT_THAT(trailer.Position(), IsNear(Vec3(), 1e-3f));
+}
+
 TEST_F(JointTest, APanelFollowsItsSourceOnAnInterpolatedBodyWithoutBeingFelt) {
     Rigidbody& car = AddCrate({});
     car.useGravity = false;

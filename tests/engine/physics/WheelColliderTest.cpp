@@ -224,6 +224,22 @@ TEST_F(WheelColliderTest, ItHoldsAnUnbrakedTrailerOnASlope) {
     EXPECT_THAT(trailer.Position(), IsNear(parked, 0.005f));
 }
 
+TEST_F(WheelColliderTest, ItTakesAKerbAndStopsAtAThinWall) {
+    Build();
+    AddBlock({0, 0, 100}, {20, 0.24f, 100});
+    AddBlock({0, 0, 120}, {20, 8, 0.1f});
+    Cruise(50, 0.9f);
+    float highest = 0;
+    while (car->Position().z < 110 && Speed() > 40) {
+        RunFrames();
+        highest = Max(highest, car->Position().y);
+    }
+    EXPECT_NEAR(highest, RideHeight + 0.12f, 0.05f);
+    RunFor(4);
+    EXPECT_THAT(car->Position().z, testing::AllOf(testing::Gt(105), testing::Lt(118)));
+    EXPECT_GT(car->Owner().Up().y, 0.95f);
+}
+
 TEST_F(WheelColliderTest, ValuesThatAreNotFiniteNeverReachTheSolver) {
     Build();
     wheels[2]->motorTorque = NAN;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int FirstAngle = 3;
 constexpr double Stiffness = 0.8;  ///< the share of an error that a step corrects
+/// m/s and rad/s. A body that is connected while out of place is drawn in, not flung.
+constexpr double FastestCorrection = 2;
 
 /// The part of a rotation that is about one axis.
 btQuaternion TwistOf(const btQuaternion& rotation, int axis) {
@@ -64,12 +66,9 @@ void Joint::Connect(Body& own) {
     _partner = _component.connectedBody;
     _anchor = _component.anchor;
 
-    const btTransform relative = ConnectedPose().inverseTimes(own.SimulatedPose());
-    _restTurn = relative.getBasis();
-    if (_component.autoConfigureConnectedAnchor) {
-        const Vec3 scale = _partner ? _partner->Owner().WorldScale() : Vec3(1);
-        _component.connectedAnchor = FromBullet(relative * OwnFrame().getOrigin()) / scale;
-    }
+    _restTurn = ConnectedPose().inverseTimes(own.SimulatedPose()).getBasis();
+    if (_component.autoConfigureConnectedAnchor)
+        _component.ConfigureConnectedAnchor();
     own.Wake();
 }
 
@@ -161,13 +160,17 @@ RotateOrder Joint::SafestOrder() const {
 void Joint::WriteLimits() {
     const auto write = [&](int index, double low, double high, float bounciness) {
         if (_motions[index] == JointMotion::Free)
-            _constraint->setLimit(index, 1, -1);
-        else if (_motions[index] == JointMotion::Locked || !(low < high))
-            _constraint->setLimit(index, 0, 0);
-        else
-            _constraint->setLimit(index, low, high);
+            return _constraint->setLimit(index, 1, -1);
+        if (_motions[index] == JointMotion::Locked || !(low < high))
+            low = high = 0;
+        _constraint->setLimit(index, low, high);
         _constraint->setBounce(index, Clamp01(bounciness));
-        _constraint->setParam(BT_CONSTRAINT_STOP_ERP, Stiffness, index);
+
+        const double value = index < FirstAngle ? _constraint->getRelativePivotPosition(index)
+                                                : _constraint->getAngle(index - FirstAngle);
+        const double error = std::max({low - value, value - high, SIMD_EPSILON});
+        const double share = std::min(Stiffness, FastestCorrection * Time::PhysicsStep() / error);
+        _constraint->setParam(BT_CONSTRAINT_STOP_ERP, share, index);
     };
     const auto writeAngle = [&](int axis, float low, float high, float bounciness) {
         // The solver measures angles the other way round.

@@ -32,7 +32,7 @@ struct CarModel {
 
     // The full form: show all of these.
     Model body;   ///< in car space, with at most 5,000 vertices, for denting
-    Model cabin;  ///< in car space: seats, dashboard, and what lies under the hood and the floor
+    Model cabin;  ///< in car space: seats, dashboard, grille, mirrors, and what lies under the hood and the floor
     std::vector<CarPanel> panels;
     std::vector<CarLamp> lamps;
     std::vector<Needle> needles;

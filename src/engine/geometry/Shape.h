@@ -55,6 +55,8 @@ public:
     void AddFace(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     /// Removes the matching faces and answers them.
     Shape Take(const FaceFilter& matches);
+    /// Call it after erasing faces by hand.
+    void DropUnusedVertices();
 
     // Placing. Turns and scales are about the origin.
 
@@ -130,7 +132,6 @@ public:
 
 private:
     void ReverseWinding();
-    void DropUnusedVertices();
 };
 
 }  // namespace engine

@@ -284,4 +284,13 @@ Shape Battery() {
     return battery.Add(label.Move(0, 0.08f, -0.0785f).Ring(2)).Move(0.47f, 0.58f, 1.77f);
 }
 
+Shape Summary() {
+    Shape engine = Box({0.26f, 0.3f, 0.5f}, 0.02f).Move(0, -0.14f, 0).Paint(BlockEnamel);
+    engine += Box({0.215f, 0.085f, 0.5f}, 0.008f).Move(0, 0.047f, 0).Paint(Palette::Aluminium);
+    engine += Box({0.165f, 0.1f, 0.45f}, 0.025f).Move(0, 0.11f, 0).Paint(CoverEnamel);
+    engine += Cylinder(0.125f, 0.06f, 14, 0.01f).Move(-0.22f, 0.15f, 0).Paint(Palette::Chrome);
+    engine += Box({0.6f, 0.36f, 0.06f}, 0.015f).Move(0, -0.06f, 0.4f).Paint(Palette::Black);
+    return engine.Add(Manifolds()).Move(DeckCenter);
+}
+
 }  // namespace Tavrin::Models::EngineParts

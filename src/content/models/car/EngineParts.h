@@ -15,4 +15,7 @@ engine::Shape Radiator();
 engine::Shape RadiatorHose();
 engine::Shape Battery();
 
+/// The whole engine in a few faces, for a car that only shows it after a crash.
+engine::Shape Summary();
+
 }  // namespace Tavrin::Models::EngineParts

@@ -14,21 +14,19 @@ layout(std140) uniform Scene {
     vec4 sunGlow;
     vec4 cloudColor;
     float fogDensity;
-    float exposure;
     float stars;
     float time;
-
-    mat4 worldToNearShadow;  // into 0..1 of the shadow map's upper half
-    vec4 nearToFarScale;     // from there into 0..1 of its lower half
-    vec4 nearToFarOffset;
-    vec4 nearShadowSphere;   // centre, squared radius
-    float nearShadowBias;    // metres along the normal
-    float farShadowBias;
-    float shadowTexel;
     float unused;
 
-    mat4 worldToRoom;
-    vec4 roomSharpness;
+    mat4 worldToNearShadow;  // into 0..1 of the shadow map's upper half
+    mat4 worldToFarShadow;   // and of its lower half
+    float nearShadowBias;    // metres along the normal
+    float farShadowBias;
+    float nearShadowReach;   // metres, squared
+    float shadowTexel;
+
+    mat4 worldToRoom;  // a point is inside by as much as it lies within roomExtents, from 0 to 1
+    vec4 roomExtents;
     vec4 roomCeilingLight;
     vec4 roomFloorLight;
 };
@@ -53,9 +51,19 @@ float clarity(float squaredDistance) {
     return 1.0 / (1.0 + depth * (0.8 + 0.2 * depth));
 }
 
-// Leaves dim light as it is, rolls bright light off, and lets the brightest burn out towards white.
-vec3 toScreen(vec3 light) {
-    light *= exposure;
-    light += max(max(light.r, max(light.g, light.b)) - 1.5, 0.0) * 0.06;
-    return sqrt(light * inversesqrt(1.0 + light * light));
+float insideRoom(vec3 place) {
+    vec3 depth = roomExtents.xyz - abs(place);
+    return saturate(min(depth.x, min(depth.y, depth.z)));
+}
+
+// How much of a lamp's light a point gets. `place` is the lamp's position from the eye and 1 / range², `cone` the
+// plane that gives 0 at a spot's edge and 1 at its core.
+float lampAmount(vec4 place, vec4 cone, vec3 fromEye, vec3 normal, out vec3 toLamp) {
+    toLamp = place.xyz - fromEye;
+    float squared = dot(toLamp, toLamp) + 1e-4;
+    toLamp *= inversesqrt(squared);
+    float spent = min(squared * place.w, 1.0);
+    float left = saturate(dot(toLamp, cone.xyz) + cone.w) * (1.0 - spent);
+    // The root lets a headlight's glancing beam show on the road.
+    return left * left / (1.0 + 3.0 * spent) * sqrt(max(dot(normal, toLamp), 0.0));
 }

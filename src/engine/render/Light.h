@@ -5,7 +5,7 @@
 namespace engine {
 
 enum class LightKind { Point, Spot };
-/// Where more lamps reach a mesh than it can take, the per-pixel ones stay and the per-vertex ones go first.
+/// Where more lamps reach a mesh than it can take for each pixel, the per-vertex ones give way first.
 enum class LightRenderMode { Auto, PerPixel, PerVertex };
 
 /// A lamp. A spot shines along its object's forward axis. Lamps cast no shadows; the sun belongs to the Atmosphere.

@@ -11,7 +11,7 @@ struct Settings {
     std::string_view name;
     float resolution;  ///< of the world's picture, as a share of the screen's
     float reach;       ///< scales draw distances and levels of detail
-    int lightsPerMesh;
+    int pixelLights;   ///< lamps that a mesh takes for each pixel, 2 or 4; further ones light its vertices
     int shadowMapSize;
     bool softShadows;
     bool smoothEdges;  ///< by a filter over the finished picture

@@ -28,6 +28,20 @@ std::vector<PackedVertex> Pack(const Mesh& mesh) {
     return packed;
 }
 
+float MeasureSpacing(const Mesh& mesh) {
+    float weighted = 0;
+    float totalArea = 0;
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        Vec3 first = mesh.vertices[mesh.triangles[i]];
+        Vec3 toSecond = mesh.vertices[mesh.triangles[i + 1]] - first;
+        Vec3 toThird = mesh.vertices[mesh.triangles[i + 2]] - first;
+        float area = Length(Cross(toSecond, toThird));
+        weighted += area * Max(Length(toSecond), Length(toThird));
+        totalArea += area;
+    }
+    return totalArea > 0 ? weighted / totalArea : 0;
+}
+
 bool DriverIsSoftware() {
     std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
@@ -124,6 +138,7 @@ void Device::Upload(const Mesh& mesh, MeshCopy& copy) {
         return;
     }
     copy.indexCount = std::uint32_t(mesh.triangles.size());
+    copy.vertexSpacing = MeasureSpacing(mesh);
     Fill(GL_ARRAY_BUFFER, copy.vertices, Pack(mesh), usage);
     Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.triangles, usage);
     DescribeAttribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
@@ -132,12 +147,16 @@ void Device::Upload(const Mesh& mesh, MeshCopy& copy) {
     DescribeAttribute(3, 4, GL_SHORT, sizeof(PackedVertex), offsetof(PackedVertex, normal));
 }
 
-void Device::Draw(const std::shared_ptr<Mesh>& mesh, Mesh::SubMesh part, int instances) {
+const Device::MeshCopy& Device::Bind(const std::shared_ptr<Mesh>& mesh) {
     MeshCopy& copy = _meshes[mesh];
     glBindVertexArray(copy.layout);
     if (copy.version != mesh->Version())
         Upload(*mesh, copy);
-    if (part.count > 0 && part.start + part.count <= copy.indexCount)
+    return copy;
+}
+
+void Device::Draw(const std::shared_ptr<Mesh>& mesh, Mesh::SubMesh part, int instances) {
+    if (part.count > 0 && part.start + part.count <= Bind(mesh).indexCount)
         DrawIndexed(part.start, part.count, instances);
 }
 

@@ -37,6 +37,8 @@ public:
     Target& TargetOf(const std::shared_ptr<Texture>& texture);
 
     void Draw(const std::shared_ptr<Mesh>& mesh, Mesh::SubMesh part, int instances = 1);
+    /// The length of the mesh's triangles, averaged by their area, in its own units.
+    float VertexSpacing(const std::shared_ptr<Mesh>& mesh) { return Bind(mesh).vertexSpacing; }
     void DrawWholePicture();
     /// Draws from the vertex array that is bound.
     void DrawIndexed(std::uint32_t first, std::uint32_t count, int instances = 1);
@@ -49,6 +51,7 @@ private:
     struct MeshCopy {
         std::uint32_t version = 0;
         std::uint32_t indexCount = 0;
+        float vertexSpacing = 0;
         VertexArrayHandle layout;
         BufferHandle vertices;
         BufferHandle indices;
@@ -60,6 +63,7 @@ private:
     template <class Original, class Copy>
     using Copies = std::map<std::weak_ptr<Original>, Copy, std::owner_less<>>;
 
+    const MeshCopy& Bind(const std::shared_ptr<Mesh>& mesh);
     void Apply(const DrawState& state);
     static void Upload(const Mesh& mesh, MeshCopy& copy);
     void Upload(const Texture& texture) const;

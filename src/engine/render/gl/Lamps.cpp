@@ -10,8 +10,12 @@ namespace {
 
 constexpr float LeastIntensity = 0.02f;
 constexpr float PerVertexImportance = 0.3f;
+/// Lamps within about this many metres of the camera matter alike; beyond, the nearer one matters more.
+constexpr float CloseBy = 4;
 /// The share of a spot's angle that is fully lit.
 constexpr float SpotCore = 0.35f;
+/// Glossy things take this many lamps for each pixel, for the glints.
+constexpr int GlintingLamps = 2;
 
 Bounds ReachOf(const Light& light) {
     Vec3 position = light.Owner().Position();
@@ -37,9 +41,14 @@ Vec4 ConeOf(const Light& light) {
     return Vec4(-light.Owner().Forward(), -edge) / Max(core - edge, 1e-4f);
 }
 
+float FinestDetailOf(const Light& light, float pixelsPerMetre) {
+    constexpr float UnnoticedPixels = 25;
+    return Max(light.kind == LightKind::Spot ? 0.3f : light.range * 0.15f, UnnoticedPixels / pixelsPerMetre);
+}
+
 }  // namespace
 
-Lamps::Lamps(const View& view, LayerMask layers) {
+Lamps::Lamps(const View& view, LayerMask layers, float exposure) {
     for (const Light* light : LiveComponents<Light>()) {
         if (light->intensity < LeastIntensity || light->range <= 0 || !layers.Contains(light->Owner().Layer()))
             continue;
@@ -51,33 +60,40 @@ Lamps::Lamps(const View& view, LayerMask layers) {
         if (intensity < LeastIntensity || !view.Sees(reach))
             continue;
 
-        Vec4 cone = ConeOf(*light);
-        float importance = intensity * light->range / (light->range + distance);
-        _lamps.push_back(
-            {.vectors = {Vec4(position, 1 / (light->range * light->range)),
-                         Vec4(ToLight(light->color) * intensity, cone.w), cone},
-             .reach = reach,
-             .range = light->range,
-             .importance = importance * (light->renderMode == LightRenderMode::PerVertex ? PerVertexImportance : 1)});
+        float standing = light->renderMode == LightRenderMode::PerVertex ? PerVertexImportance : 1;
+        _lamps.push_back({.vectors = {Vec4(position - view.Position(), 1 / (light->range * light->range)),
+                                      ConeOf(*light), Vec4(ToLight(light->color) * (intensity * exposure), 0)},
+                          .position = position,
+                          .reach = reach,
+                          .range = light->range,
+                          .importance = standing * std::sqrt(intensity * light->range) / (CloseBy + distance),
+                          .finestDetail = FinestDetailOf(*light, view.PixelsPerMetre(view.DistanceTo(reach)))});
     }
 }
 
-Lamps::Choice Lamps::For(const Bounds& bounds) const {
-    std::vector<std::pair<float, const Lamp*>> reaching;
-    for (const Lamp& lamp : _lamps) {
-        if (!lamp.reach.Intersects(bounds))
-            continue;
-        Vec3 position(lamp.vectors[0]);
-        float nearness = 1 - Distance(position, bounds.ClosestPoint(position)) / lamp.range;
-        if (nearness > 0.05f)
-            reaching.emplace_back(-lamp.importance * nearness, &lamp);
+Lamps::Choice Lamps::For(const Receiver& receiver) const {
+    Choice choice;
+    for (const Lamp* lamp : Reaching(receiver.bounds)) {
+        bool needsPixels =
+            receiver.vertexSpacing > lamp->finestDetail || (receiver.glossy && choice.perPixel.count < GlintingLamps);
+        bool getsPixels = needsPixels && choice.perPixel.count < Quality::Current().pixelLights;
+        Set& set = getsPixels ? choice.perPixel : choice.perVertex;
+        if (set.count < MostPerVertex)
+            std::ranges::copy(lamp->vectors, set.vectors.begin() + Set::VectorsEach * set.count++);
     }
-    std::ranges::sort(reaching);
-
-    Choice choice{.count = std::min({int(reaching.size()), Quality::Current().lightsPerMesh, MostPerMesh})};
-    for (int i = 0; i < choice.count; ++i)
-        std::ranges::copy(reaching[i].second->vectors, choice.vectors.begin() + i * VectorsEach);
     return choice;
+}
+
+std::vector<const Lamps::Lamp*> Lamps::Reaching(const Bounds& bounds) const {
+    auto nearness = [&](const Lamp& lamp) {
+        return 1 - Distance(lamp.position, bounds.ClosestPoint(lamp.position)) / lamp.range;
+    };
+    std::vector<const Lamp*> reaching;
+    for (const Lamp& lamp : _lamps)
+        if (lamp.reach.Intersects(bounds) && nearness(lamp) > 0.05f)
+            reaching.push_back(&lamp);
+    std::ranges::sort(reaching, std::greater(), [&](const Lamp* lamp) { return lamp->importance * nearness(*lamp); });
+    return reaching;
 }
 
 }  // namespace engine::gl

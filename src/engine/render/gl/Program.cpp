@@ -13,10 +13,13 @@ std::string Preamble(const ShaderKey& key) {
         {"TEXTURED", key.textured},
         {"GLOSSY", key.glossy},
         {"FROST", key.frost},
+        {"BLENDED", key.blended},
+        {"ROOM", key.room},
         {"CUTOUT", key.cutout},
         {"DECAL", key.decal},
         {"SOFT_SHADOWS", key.softShadows},
         {"LAMPS", key.lamps},
+        {"VERTEX_LAMPS", key.vertexLamps},
         {"SPREAD", key.spread},
         {"DISTANCE_FIELD", key.distanceField},
         {"BRIGHT", key.bright},
@@ -74,7 +77,7 @@ Program::~Program() {
 }
 
 void Program::Set(const char* uniform, std::span<const Vec4> values) {
-    glUniform4fv(Locate(uniform), GLsizei(values.size()), &values[0].x);
+    glUniform4fv(Locate(uniform), GLsizei(values.size()), reinterpret_cast<const float*>(values.data()));
 }
 
 GLint Program::Locate(const char* uniform) {

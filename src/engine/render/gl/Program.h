@@ -18,10 +18,13 @@ struct ShaderKey {
     bool textured = false;
     bool glossy = false;
     bool frost = false;
+    bool blended = false;
     bool cutout = false;
+    bool room = false;
     bool decal = false;
     bool softShadows = false;
-    int lamps = 0;
+    int lamps = 0;        ///< 0, 2 or 4
+    int vertexLamps = 0;  ///< 0, 4 or 8
     bool spread = false;
     bool distanceField = false;
     bool bright = false;

@@ -8,11 +8,16 @@ namespace {
 /// Metres over which a room's light gives way to the sky's.
 constexpr float RoomEdge = 0.08f;
 
-RoomBlock DescribeRoom(const Interior& room) {
-    return {.worldToRoom = room.WorldToBox(),
-            .sharpness = {room.size / (2 * RoomEdge), 0},
-            .ceilingLight = {ToLight(room.ceilingLight), 0},
-            .floorLight = {ToLight(room.floorLight), 0}};
+Vec4 Exposed(Color color, float exposure) {
+    return {ToLight(color) * exposure, 0};
+}
+
+RoomBlock DescribeRoom(const Interior& room, float exposure) {
+    Vec3 extents = room.size / (2 * RoomEdge);
+    return {.worldToRoom = Compose({}, {}, extents) * room.WorldToBox(),
+            .extents = {extents, 0},
+            .ceilingLight = Exposed(room.ceilingLight, exposure),
+            .floorLight = Exposed(room.floorLight, exposure)};
 }
 
 }  // namespace
@@ -23,19 +28,18 @@ SceneBlock SceneBlock::Describe(const View& view, const Atmosphere& atmosphere, 
             .clipToDirection = view.ClipToDirection(),
             .eye = {view.Position(), 1},
             .towardsSun = {atmosphere.TowardsSun(), 0},
-            .sunLight = {ToLight(atmosphere.sunColor) * atmosphere.sunIntensity, 0},
-            .skyLight = {ToLight(atmosphere.skyLight), 0},
-            .groundLight = {ToLight(atmosphere.groundLight), 0},
+            .sunLight = Exposed(atmosphere.sunColor, atmosphere.exposure) * atmosphere.sunIntensity,
+            .skyLight = Exposed(atmosphere.skyLight, atmosphere.exposure),
+            .groundLight = Exposed(atmosphere.groundLight, atmosphere.exposure),
             .zenith = ToVector(atmosphere.zenith),
             .horizon = ToVector(atmosphere.horizon),
             .sunGlow = ToVector(atmosphere.sunGlow),
             .cloudColor = ToVector(atmosphere.cloudColor),
             .fogDensity = view.IsOrthographic() ? 0 : 1 / Max(atmosphere.fogDistance, 1),
-            .exposure = atmosphere.exposure,
             .stars = atmosphere.stars,
             .time = Time::Now(),
             .shadow = shadow,
-            .room = room ? DescribeRoom(*room) : RoomBlock()};
+            .room = room ? DescribeRoom(*room, atmosphere.exposure) : RoomBlock()};
 }
 
 }  // namespace engine::gl

@@ -7,23 +7,21 @@ namespace engine::gl {
 
 struct ShadowBlock {
     Mat4 worldToNear;
-    Vec4 nearToFarScale;
-    Vec4 nearToFarOffset;
-    Vec4 nearSphere;
+    Mat4 worldToFar;
     float nearBias = 0;
     float farBias = 0;
+    float nearReachSquared = 0;
     float texel = 0;
-    float unused = 0;
 };
 
 struct RoomBlock {
     Mat4 worldToRoom;
-    Vec4 sharpness;  ///< zero when there is no room
+    Vec4 extents;  ///< zero when there is no room
     Vec4 ceilingLight;
     Vec4 floorLight;
 };
 
-/// What every shader knows of the picture being drawn, laid out as in shaders/scene.glsl.
+/// What every shader knows of the picture being drawn, laid out as in shaders/scene.glsl. Light is given exposed.
 struct SceneBlock {
     Mat4 worldToClip;
     Mat4 clipToDirection;
@@ -37,9 +35,9 @@ struct SceneBlock {
     Vec4 sunGlow;
     Vec4 cloudColor;
     float fogDensity = 0;
-    float exposure = 1;
     float stars = 0;
     float time = 0;
+    float unused = 0;
     ShadowBlock shadow;
     RoomBlock room;
 

@@ -9,9 +9,9 @@ namespace engine::gl {
 namespace {
 
 // In metres.
-constexpr float NearReach = 30;    ///< around the viewer, within which the fine half is read
-constexpr float NearSlack = 14;    ///< how far the viewer may go before it is baked again
-constexpr float NearHeadroom = 8;  ///< above and below the viewer
+constexpr float NearReach = 26;    ///< around the viewer, within which the fine half is read
+constexpr float NearSlack = 12;    ///< how far the viewer may go before it is baked again
+constexpr float NearHeadroom = 6;  ///< above and below the viewer
 constexpr float NearDepth = 400;   ///< along the sun's rays
 constexpr float FarDetailDistance = 60;
 constexpr float DepthBias = 0.02f;
@@ -72,7 +72,7 @@ void SunShadows::Update(const View& viewer, Vec3 towardsSun, bool withMovingThin
     if (withMovingThings)
         DrawMovingThings(eye);
 
-    Describe(eye);
+    Describe(towardsSun);
     BindTexture(Unit::ShadowMap, _map->texture);
 }
 
@@ -151,17 +151,14 @@ void SunShadows::RestoreNear(const Rect& pixels) {
                       GL_NEAREST);
 }
 
-void SunShadows::Describe(Vec3 eye) {
-    Mat4 worldToNear = ToUnitCube(_near);
-    Mat4 nearToFar = ToUnitCube(_far) * glm::inverse(worldToNear);
-    worldToNear[3].z -= DepthBias / NearDepth;
+void SunShadows::Describe(Vec3 towardsSun) {
+    Mat4 bias = Compose(towardsSun * DepthBias, {});
     float softening = Quality::Current().softShadows ? 1.8f : 1;
-    _block = {.worldToNear = worldToNear,
-              .nearToFarScale = {nearToFar[0].x, nearToFar[1].y, nearToFar[2].z, 0},
-              .nearToFarOffset = nearToFar[3],
-              .nearSphere = {eye, NearReach * NearReach},
+    _block = {.worldToNear = ToUnitCube(_near) * bias,
+              .worldToFar = ToUnitCube(_far) * bias,
               .nearBias = TexelSize(_near) * NormalBias * softening,
               .farBias = TexelSize(_far) * NormalBias * softening,
+              .nearReachSquared = NearReach * NearReach,
               .texel = 1 / float(_size)};
 }
 

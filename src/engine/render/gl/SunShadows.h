@@ -28,7 +28,7 @@ private:
     void BakeNear(Vec3 center);
     void DrawMovingThings(Vec3 eye);
     void RestoreNear(const Rect& pixels);
-    void Describe(Vec3 eye);
+    void Describe(Vec3 towardsSun);
 
     /// The sun's view of a box, which is given in the sun's own axes.
     View SunView(const Bounds& box) const;

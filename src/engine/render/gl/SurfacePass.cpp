@@ -4,16 +4,25 @@
 #include "engine/render/Decal.h"
 #include "engine/render/Quality.h"
 
-#include <bit>
-
 namespace engine::gl {
 namespace {
+
+/// On a rougher surface a lamp's glint is not worth its cost.
+constexpr float LeastGlinting = 0.45f;
+
+int RoundUp(int count, int step) {
+    return (count + step - 1) / step * step;
+}
 
 float OpacityOf(const Material& material) {
     return material.color.a * Clamp01(material.blurIntensity);
 }
 
-void SetMaterial(Program& program, const Material& material, bool blended) {
+bool IsGlossy(const Material& material) {
+    return material.shading == Shading::Lit && (material.smoothness > 0 || material.metallic > 0);
+}
+
+void SetMaterial(Program& program, const Material& material) {
     program.Set("baseColor", material.color.WithAlpha(OpacityOf(material)));
     program.Set("scaleOffset", material.textureScaleOffset);
     program.Set("worldMapped", int(material.worldMapped));
@@ -22,23 +31,25 @@ void SetMaterial(Program& program, const Material& material, bool blended) {
     program.Set("rim", material.rim.WithAlpha(Clamp01(material.rim.a)));
     program.Set("finish", Vec2(Clamp01(material.smoothness), Clamp01(material.metallic)));
     program.Set("frozen", Clamp01(material.frozen));
-    program.Set("blending", Vec2(blended, material.blending != Blending::Additive));
+    program.Set("hiding", float(material.blending != Blending::Additive));
+    program.Set("doubleSided", int(material.doubleSided));
 }
 
 }  // namespace
 
 ShaderKey SurfacePass::ShaderFor(const Material& material, int lamps) {
     bool lit = material.shading == Shading::Lit;
-    bool glossy = lit && (material.smoothness > 0 || material.metallic > 0);
+    bool glossy = IsGlossy(material);
     return {.vertex = "surface.vert",
             .fragment = "surface.frag",
             .lit = lit,
             .textured = material.texture != nullptr,
             .glossy = glossy,
             .frost = glossy && material.frozen > 0,
+            .blended = material.blending >= Blending::Alpha,
             .cutout = material.blending == Blending::Cutout,
             .softShadows = lit && Quality::Current().softShadows,
-            .lamps = lit && lamps > 0 ? int(std::bit_ceil(unsigned(std::max(lamps, 2)))) : 0};
+            .lamps = RoundUp(lamps, 2)};
 }
 
 DrawState SurfacePass::StateFor(const Material& material) {
@@ -77,20 +88,32 @@ void SurfacePass::Project(const Decal& decal, const View& view, std::span<const 
     }
 }
 
+ShaderKey SurfacePass::ShaderFor(const Material& material, int lamps, const Bounds& lit) const {
+    ShaderKey key = ShaderFor(material, lamps);
+    // Wholly inside a room, a matte thing gets the room's light by its vertices.
+    if (key.lit && _room && _room->Intersects(lit))
+        key.room = key.glossy || !_room->Contains(lit.min) || !_room->Contains(lit.max);
+    return key;
+}
+
 Program& SurfacePass::Prepare(const ShownSurface& surface, const Material& material, const Bounds& lit, bool decal) {
-    Lamps::Choice lamps = material.shading == Shading::Lit ? _lamps.For(lit) : Lamps::Choice();
-    // The shaders with lamps are also the ones that know of rooms.
-    bool indoors = _room && _room->Intersects(lit);
-    ShaderKey key = ShaderFor(material, std::max(lamps.count, int(indoors)));
+    Lamps::Choice lamps;
+    if (material.shading == Shading::Lit) {
+        float scale = Max(Length(Vec3(surface.toWorld[0])), Length(Vec3(surface.toWorld[2])));
+        lamps = _lamps.For({lit, _device.VertexSpacing(surface.mesh) * scale, material.smoothness > LeastGlinting});
+    }
+    ShaderKey key = ShaderFor(material, lamps.perPixel.count, lit);
+    key.vertexLamps = RoundUp(lamps.perVertex.count, 4);
     key.decal = decal;
+    key.blended |= decal;
 
     Program& program = _device.Use(key);
-    SetMaterial(program, material, decal || material.blending >= Blending::Alpha);
+    SetMaterial(program, material);
     program.Set("objectToWorld", surface.toWorld);
     program.Set("normalToWorld", glm::transpose(glm::inverse(glm::mat3(surface.toWorld))));
-    program.Set("shadowStrength", float(surface.receiveShadows));
-    if (key.lamps > 0)
-        program.Set("lamps", std::span<const Vec4>(lamps.vectors).first(key.lamps * Lamps::VectorsEach));
+    program.Set("receiveShadows", int(surface.receiveShadows));
+    program.Set("lamps", lamps.perPixel.First(key.lamps));
+    program.Set("vertexLamps", lamps.perVertex.First(key.vertexLamps));
     if (material.texture)
         _device.Bind(Unit::BaseMap, material.texture);
     return program;

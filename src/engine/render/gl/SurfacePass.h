@@ -25,6 +25,7 @@ public:
     static DrawState StateFor(const Material& material);
 
 private:
+    ShaderKey ShaderFor(const Material& material, int lamps, const Bounds& lit) const;
     /// `lit` is the part of the surface whose lamps matter.
     Program& Prepare(const ShownSurface& surface, const Material& material, const Bounds& lit, bool decal);
     void Submit(const ShownSurface& surface);

@@ -67,8 +67,9 @@ void WorldPass::PrepareShadows(const View& viewer, bool withMovingThings) {
 
 void WorldPass::Draw(const Camera& camera, const View& view) {
     const Interior* room = Interior::Nearest(view.Position());
-    Publish(SceneBlock::Describe(view, Environment::Current(), room, _shadows.Block()));
-    SurfacePass pass(_device, Lamps(view, camera.cullingMask),
+    Atmosphere atmosphere = Environment::Current();
+    Publish(SceneBlock::Describe(view, atmosphere, room, _shadows.Block()));
+    SurfacePass pass(_device, Lamps(view, camera.cullingMask, atmosphere.exposure),
                      room ? std::optional(room->WorldBounds()) : std::nullopt);
 
     std::vector<ShownSurface> surfaces = VisibleSurfaces(view, camera.cullingMask);
@@ -115,7 +116,7 @@ void WorldPass::WarmUp() {
     Publish({});
     _device.Bind(Unit::BaseMap, texture);
     for (const Material& material : common) {
-        for (int lamps : {0, 2, 4, 8}) {
+        for (int lamps : {0, 2, 4}) {
             _device.Use(SurfacePass::ShaderFor(material, lamps)).Set("objectToWorld", Mat4());
             _device.SetState(SurfacePass::StateFor(material));
             _device.Draw(speck, speck->SubMeshAt(0));

@@ -1,0 +1,300 @@
+#include "engine/core/Application.h"
+#include "engine/geometry/Shapes.h"
+#include "engine/host/Window.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Icon.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Mirror.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Snowfall.h"
+#include "engine/render/TerrainRenderer.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+float Brightness(Color color) {
+    return (color.r + color.g + color.b) / 3;
+}
+
+MATCHER_P(LooksLike, expected, "") {
+    Vec3 shown(arg.r, arg.g, arg.b);
+    *result_listener << "which is " << ToText(shown);
+    return Distance(shown, Vec3(expected.r, expected.g, expected.b)) < 0.08f;
+}
+
+Material Plain(Color color) {
+    return {.shading = Shading::Unlit, .color = color};
+}
+
+/// A grey floor seen from above and behind, with the sun 45 degrees up on the left: shadows fall towards +x.
+class PictureTest : public EngineTest {
+protected:
+    PictureTest() {
+        Screen::size = {320, 180};
+        Graphics::SetDrawsEveryFrame(false);
+        Object::Create("Sky").Add<Environment>().atmosphere = {.sunHeading = 270, .sunElevation = 45};
+        camera = Object::Create("Camera").Add<Camera>();
+        camera->Owner().SetTag(Camera::MainTag);
+        LookFrom({0, 6, -8});
+        floor = AddBox({0, -0.5f, 0}, {40, 1, 40}, {.color = Colors::Gray});
+        MarkStatic(floor->Owner());
+    }
+
+    static MeshRenderer& AddBox(Vec3 center, Vec3 size, Material material = {}) {
+        Object& object = Object::Create("Box");
+        object.SetPosition(center);
+        return AddRenderer(object, std::make_shared<Mesh>(Shapes::Box(size).Build()), MakeMaterial(material));
+    }
+
+    void LookFrom(Vec3 eye, Vec3 target = {}) {
+        camera->Owner().SetPosition(eye);
+        camera->Owner().LookAt(target);
+    }
+
+    Color Seen(Vec3 point) {
+        Vec3 pixel = camera->WorldToScreen(point);
+        return Graphics::Capture().At(int(pixel.x), int(pixel.y));
+    }
+    float BrightnessAt(Vec3 point) { return Brightness(Seen(point)); }
+
+    Window window{{.width = 320, .height = 180, .offscreen = true}};
+    Ref<Camera> camera;
+    Ref<MeshRenderer> floor;
+};
+
+TEST_F(PictureTest, WhatStandsStillAlwaysCastsAShadowNearAndFar) {
+    float sunlit = BrightnessAt({4, 0, 0});
+    MeshRenderer& wall = AddBox({0, 4, 0}, {1, 8, 8});
+    MarkStatic(wall.Owner());
+
+    for (int level = 0; level < Quality::LevelCount; ++level) {
+        Quality::SetLevel(level);
+        for (Vec3 eye : {Vec3(4, 6, -8), Vec3(4, 40, -40)}) {
+            LookFrom(eye);
+            EXPECT_LT(BrightnessAt({4, 0, 0}), sunlit - 0.1f) << level << " " << ToText(eye);
+            EXPECT_NEAR(BrightnessAt({4, 0, 12}), sunlit, 0.03f) << level << " " << ToText(eye);
+        }
+    }
+    wall.SetEnabled(false);
+    EXPECT_NEAR(BrightnessAt({4, 0, 0}), sunlit, 0.03f);
+}
+
+TEST_F(PictureTest, AMovingThingsShadowFollowsTheSwitchAndLeavesNoTrace) {
+    Object& crate = AddBox({0, 3, 0}, Vec3(2)).Owner();
+    float sunlit = BrightnessAt({3, 0, 0});
+
+    camera->renderShadows = true;
+    EXPECT_LT(BrightnessAt({3, 0, 0}), sunlit - 0.1f);
+    crate.SetPosition({-6, 3, 0});
+    EXPECT_NEAR(BrightnessAt({3, 0, 0}), sunlit, 0.02f);
+    EXPECT_LT(BrightnessAt({-3, 0, 0}), sunlit - 0.1f);
+    camera->renderShadows = false;
+    EXPECT_NEAR(BrightnessAt({-3, 0, 0}), sunlit, 0.02f);
+}
+
+TEST_F(PictureTest, ABlobLiesOnTheGroundUnderItsOwner) {
+    floor->Owner().Add<BoxCollider>().SetSize({40, 1, 40});
+    float open = BrightnessAt({});
+    Object& thing = Object::Create("Thing");
+    thing.SetPosition({0, 0.8f, 0});
+    thing.Add<BlobShadow>();
+    EXPECT_LT(BrightnessAt({}), open - 0.15f);
+    thing.SetPosition({0, 5, 0});
+    EXPECT_NEAR(BrightnessAt({}), open, 0.01f);
+}
+
+TEST_F(PictureTest, LampsLightWhatIsInTheirRangeAndCone) {
+    Scene::Find<Environment>()->atmosphere = Atmosphere::Night();
+    Color dark = Seen({3, 0, 0});
+    Light& lamp = Object::Create("Lamp").Add<Light>();
+    lamp.Owner().SetPose({0, 2, 0}, Euler(90, 0, 0));
+    lamp.color = Colors::Red;
+    lamp.range = 6;
+
+    EXPECT_GT(Seen({3, 0, 0}).r, dark.r + 0.08f);
+    EXPECT_THAT(Seen({7, 0, 0}), LooksLike(dark));
+    lamp.kind = LightKind::Spot;
+    EXPECT_GT(Seen({}).r, dark.r + 0.2f);
+    EXPECT_NEAR(Seen({3, 0, 0}).r, dark.r, 0.01f);
+}
+
+TEST_F(PictureTest, ARoomHasItsOwnLightAndNoSnow) {
+    Scene::Find<Environment>()->atmosphere.sunIntensity = 0;
+    Interior& room = Object::Create("Room").Add<Interior>();
+    room.size = {4, 4, 4};
+    EXPECT_GT(Seen({}).r, Seen({}).b);
+    EXPECT_LT(Seen({4, 0, 0}).r, Seen({4, 0, 0}).b);
+
+    room.size = Vec3(100);
+    Picture clear = Graphics::Capture();
+    Object::Create("Snow").Add<Snowfall>().material = MakeMaterial();
+    EXPECT_TRUE(Graphics::Capture().rgba == clear.rgba);
+    room.size = Vec3(1);
+    Picture snowing = Graphics::Capture();
+    Scene::Find<Snowfall>()->material->SetFloat("_Intensity", 0);
+    EXPECT_FALSE(Graphics::Capture().rgba == snowing.rgba);
+}
+
+TEST_F(PictureTest, SeeThroughThingsBlendFromBackToFrontAndFadeByProperties) {
+    LookFrom({0, 1, -8}, {0, 1, 0});
+    MeshRenderer& front = AddBox({0, 1, -2}, Vec3(1), Plain({1, 0, 0, 0.5f}));
+    MeshRenderer& back = AddBox({0, 1, 0}, Vec3(1), Plain(Colors::Blue));
+    front.materials[0]->blending = back.materials[0]->blending = Blending::Alpha;
+
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Color{0.5f, 0, 0.5f}));
+    front.Properties(0).SetColor("_BaseColor", {1, 0, 0, 0});
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::Blue));
+}
+
+TEST_F(PictureTest, EmissionAndFrostShow) {
+    MeshRenderer& paint = AddBox({0, 1, 0}, Vec3(2), {.color = {0.4f, 0, 0}, .smoothness = 0.8f});
+    Color bare = Seen({0, 2, 0});
+    paint.Properties().SetFloat("_Frozen", 1);
+    EXPECT_GT(Seen({0, 2, 0}).g, bare.g + 0.2f);
+
+    paint.Properties().Clear();
+    paint.OwnMaterial()->SetColor("_EmissionColor", Colors::Green * 3);
+    EXPECT_GT(Seen({0, 2, 0}).g, 0.9f);
+    paint.OwnMaterial()->SetKeyword("_EMISSION", false);
+    EXPECT_THAT(Seen({0, 2, 0}), LooksLike(bare));
+}
+
+TEST_F(PictureTest, AnOutlineSurroundsItsThingAlsoBehindAWall) {
+    LookFrom({0, 1, -8}, {0, 1, 0});
+    Outline& outline = AddBox({0, 1, 0}, {2, 2, 0.01f}).Owner().Add<Outline>();
+    outline.profile = {.color = Colors::Green, .width = 16};
+    AddBox({0, 1, -2}, {6, 6, 0.1f}, Plain(Colors::Blue));
+    Vec3 justOutside(1.1f, 1, 0);
+
+    EXPECT_THAT(Seen(justOutside), LooksLike(Colors::Blue));
+    outline.highlighted = true;
+    EXPECT_THAT(Seen(justOutside), LooksLike(Colors::Green));
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::Blue));
+    outline.profile.seeThrough = false;
+    EXPECT_THAT(Seen(justOutside), LooksLike(Colors::Blue));
+}
+
+TEST_F(PictureTest, MeshesFollowEditsMirroringDistanceAndLayers) {
+    Color ground = Seen({0, 1, 0});
+    MeshRenderer& box = AddBox({0, 1, 0}, Vec3(1), Plain(Colors::White));
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::White));
+
+    box.OwnMesh() = Shapes::Card(Vec2(2)).Tint(Colors::Red).Build();
+    box.Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::Red));
+    std::ranges::fill(box.OwnMesh().colors, Colors::Blue);
+    box.OwnMesh().MarkChanged();
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::Blue));
+
+    box.detailLevels = {{5, std::make_shared<Mesh>(Shapes::Box(Vec3(1)).Tint(Colors::Green).Build())}};
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::Green));
+    box.drawDistance = 6;
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(ground));
+    box.drawDistance = Infinity;
+    box.Owner().SetLayer(31);
+    camera->cullingMask = ~LayerMask::Of(31);
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(ground));
+}
+
+TEST_F(PictureTest, DecalsLinesFlaresAndParticlesShowWhereTheyAre) {
+    Color ground = Seen({-4, 0, 2});
+    Decal& decal = Object::Create("Decal").Add<Decal>();
+    decal.Owner().SetPose({-4, 0, 0}, Euler(90, 0, 0));
+    decal.material = MakeMaterial(Plain(Colors::Red));
+
+    LineRenderer& line = Object::Create("Line").Add<LineRenderer>();
+    line.positions = {{-1, 1, 0}, {1, 1, 0}};
+    line.width = 0.4f;
+    line.startColor = line.endColor = Colors::Blue;
+
+    Object& lamp = Object::Create("Lamp");
+    lamp.SetPosition({4, 1, 0});
+    lamp.Add<LensFlare>().size = 3;
+
+    ParticleSystem& smoke = Object::Create("Smoke").Add<ParticleSystem>();
+    smoke.Owner().SetPosition({0, 1, 5});
+    smoke.startSpeed = 0;
+    smoke.startColor = Colors::Black;
+    RunFor(1);
+
+    EXPECT_THAT(Seen({-4, 0, 0}), LooksLike(Colors::Red));
+    EXPECT_THAT(Seen({-4, 0, 2}), LooksLike(ground));
+    EXPECT_THAT(Seen({0, 1, 0}), LooksLike(Colors::Blue));
+    EXPECT_GT(BrightnessAt({4, 1, 0}), 0.9f);
+    EXPECT_LT(BrightnessAt({0, 1, 5}), 0.15f);
+}
+
+TEST_F(PictureTest, TerrainShowsItsLayers) {
+    floor->SetEnabled(false);
+    auto data = std::make_shared<TerrainData>();
+    data->size = {40, 1, 40};
+    data->Sculpt(41, [](float, float) { return 0.f; });
+    data->Paint(40, 2, [](float x, float, int layer) { return float((x > 20) == (layer == 1)); });
+    Object& terrain = Object::Create("Terrain");
+    terrain.SetPosition({-20, 0, -20});
+    terrain.Add<TerrainRenderer>([&](TerrainRenderer& it) {
+        it.data = data;
+        it.layerColors = {Colors::Red, Colors::Blue};
+        it.material = MakeMaterial(Plain(Colors::White));
+    });
+    EXPECT_THAT(Seen({-4, 0, 0}), LooksLike(Colors::Red));
+    EXPECT_THAT(Seen({15, 0, 15}), LooksLike(Colors::Blue));
+}
+
+TEST_F(PictureTest, AMirrorShowsWhatIsBeforeItOnTheSameSide) {
+    LookFrom({0, 2, -4}, {0, 2, 0});
+    Object& glass = Object::Create("Mirror");
+    glass.SetPose({0, 2, 0}, Euler(0, 180, 0));
+    AddMirror(glass, {4, 3});
+    AddBox({2, 2, -6}, Vec3(1), Plain(Colors::Red));
+
+    // As a camera that is on for a few frames a second is, in a game whose frames are not all drawn.
+    glass.Require<Camera>().SetEnabled(false);
+    EXPECT_GT(Seen({2, 2, 6}).r - Seen({2, 2, 6}).g, 0.7f);
+    EXPECT_LT(Seen({-2, 2, 6}).r - Seen({-2, 2, 6}).g, 0.3f);
+}
+
+TEST_F(PictureTest, TheOverlayIsClippedShowsIconsAndOutlastsTheCamera) {
+    MeshRenderer& model = AddBox({0, 50, 0}, Vec3(1), Plain(Colors::Green));
+    model.Owner().SetActive(false);
+    std::shared_ptr<Texture> icon = MakeIcon(model.Owner());
+    AddBox({}, {40, 1, 40}, Plain(Colors::Blue));
+    Graphics::DrawingOverlay.Add(camera.Get(), [&](DrawList& list) {
+        list.SetStyle({.clip = Rect{{0, 0}, {20, 40}}});
+        list.AddRect({{0, 0}, {40, 40}}, Colors::Red);
+        list.SetStyle({.texture = icon});
+        list.AddRect({{100, 0}, {160, 60}}, Colors::White);
+    });
+
+    for (bool withCamera : {true, false}) {
+        camera->SetEnabled(withCamera);
+        Picture picture = Graphics::Capture();
+        EXPECT_THAT(picture.At(10, 10), LooksLike(Colors::Red));
+        EXPECT_THAT(picture.At(30, 10), LooksLike(Colors::Blue));
+        EXPECT_THAT(picture.At(130, 30), LooksLike(Colors::Green));
+        EXPECT_THAT(picture.At(101, 1), LooksLike(Colors::Blue));
+    }
+}
+
+TEST_F(PictureTest, ImageEffectsActOnlyWhileTheVolumeIsEnabled) {
+    float plain = Brightness(Graphics::Capture().At(2, 2));
+    auto& volume = camera->Owner().Add<PostProcessVolume>();
+    EXPECT_LT(Brightness(Graphics::Capture().At(2, 2)), plain - 0.05f);
+    volume.SetEnabled(false);
+    EXPECT_EQ(Brightness(Graphics::Capture().At(2, 2)), plain);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "engine/core/Application.h"
+#include "engine/geometry/Shapes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using WithoutPictureTest = EngineTest;
+
+TEST_F(WithoutPictureTest, SharedOwnAndOverriddenMaterialsAreThreeThings) {
+    auto shared = MakeMaterial({.color = Colors::Red});
+    MeshRenderer& first = AddRenderer(Object::Create("First"), nullptr, shared);
+    MeshRenderer& second = Instantiate(first);
+
+    first.OwnMaterial()->SetColor("_Color", Colors::Green);
+    EXPECT_EQ(first.OwnMaterial(), first.OwnMaterial());
+    EXPECT_EQ(first.ShownMaterial().GetColor("_BaseColor"), Colors::Green);
+    EXPECT_EQ(first.OwnMaterial(1), nullptr);
+
+    second.Properties().SetColor("_BaseColor", Colors::Black);
+    second.Properties().SetFloat("_Frozen", 0.5f);
+    second.Properties(0).SetColor("_BaseColor", Colors::Blue);
+    EXPECT_EQ(second.ShownMaterial().color, Colors::Blue);
+    EXPECT_EQ(second.ShownMaterial().frozen, 0.5f);
+    EXPECT_EQ(second.SharedMaterial(), shared);
+    EXPECT_EQ(shared->color, Colors::Red);
+    EXPECT_FALSE(shared->HasProperty("_EmissiveExposureWeight"));
+}
+
+TEST_F(WithoutPictureTest, AMeshBecomesARenderersOwnOnWriteAndHasBoundsWhileDisabled) {
+    auto shared = std::make_shared<Mesh>(Shapes::Box({2, 2, 4}).Build());
+    MeshRenderer& renderer = AddRenderer(Object::Create("Box"), shared, MakeMaterial());
+    renderer.SetEnabled(false);
+    renderer.Owner().SetPose({10, 0, 0}, Euler(0, 90, 0));
+    EXPECT_THAT(renderer.WorldBounds().max, IsNear(Vec3(12, 1, 1), 1e-4f));
+
+    renderer.OwnMesh().Clear();
+    EXPECT_GT(shared->VertexCount(), 0);
+}
+
+TEST_F(WithoutPictureTest, ACameraProjectsBothWaysAndReportsItsFrames) {
+    Screen::size = {200, 100};
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.Owner().SetRotation(Euler(0, 90, 0));
+    camera.fieldOfView = 90;
+    Vec3 point(4, 2, -4);
+    EXPECT_THAT(camera.WorldToScreen(point), IsNear(Vec3(150, 75, 4), 1e-3f));
+    EXPECT_LT(camera.WorldToScreen(-point).z, 0);
+
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        Ray ray = camera.ScreenPointToRay(camera.WorldToScreen(point));
+        EXPECT_THAT(ray.At(Distance(ray.origin, point)), IsNear(point, 1e-3f));
+    }
+
+    EXPECT_EQ(Camera::Main(), nullptr);
+    camera.Owner().SetTag(Camera::MainTag);
+    EXPECT_EQ(Camera::Main(), &camera);
+    camera.Rendered.Add([&] { camera.SetEnabled(false); });
+    RunFrames();
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(WithoutPictureTest, ABurstPlaysUntilItsLastParticleHasDied) {
+    ParticleSystem& sparks = Object::Create("Sparks").Add<ParticleSystem>([](ParticleSystem& it) {
+        it.playOnEnable = false;
+        it.looping = false;
+        it.duration = 0.2f;
+        it.emissionRate = 100;
+        it.variation = 0;
+    });
+    RunFrames();
+    EXPECT_FALSE(sparks.IsPlaying());
+
+    sparks.Play();
+    RunFor(0.9f);
+    EXPECT_NEAR(sparks.ParticleCount(), 20, 1);
+    EXPECT_TRUE(sparks.IsPlaying());
+    RunFor(0.4f);
+    EXPECT_FALSE(sparks.IsPlaying());
+}
+
+}  // namespace

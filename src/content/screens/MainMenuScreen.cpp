@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "engine/core/Application.h"
+#include "engine/geometry/Texture.h"
 #include "foundation/main_menu/MainMenuView.h"
 
 using namespace engine;
@@ -15,17 +16,32 @@ namespace {
 constexpr float ColumnWidth = 420;
 constexpr float ColumnInset = 64;
 
+/// Darkens the picture behind the menu, fading out towards the middle of the screen.
+void AddShade(Object& canvas) {
+    constexpr int Steps = 64;
+    const auto fade = std::make_shared<Texture>(Steps, 1);
+    fade->wrap = Texture::Wrap::Clamp;
+    fade->filter = Texture::Filter::Linear;
+    for (int x = 0; x < Steps; ++x)
+        fade->Set(x, 0, Palette::Night.WithAlpha(SmoothStep(0.8f, 0, InverseLerp(Steps / 4, Steps - 1, float(x)))));
+
+    Object& shade = ui::AddBox(canvas, "Shade", {.anchor = Anchor::LeftEdge, .size = {740, 0}});
+    shade.Add<ui::Image>().sprite = {.texture = fade};
+}
+
 void AddTitle(Object& column) {
-    AddText(column, "Title", "TAVRIN", {.type = Type::Display, .oneLine = true, .overWorld = true});
+    AddText(column, "Title", "TAVRIN", {.type = Type::Display, .oneLine = true});
     AddText(column, "Tagline", Localized("menu_tagline"),
-            {.color = Palette::Amber, .oneLine = true, .overWorld = true});
+            {.color = Palette::Amber, .oneLine = true});
     ui::AddBox(column, "Gap", {.size = {0, 28}});
 }
 
 }  // namespace
 
 void BuildMainMenuScreen(Object& root) {
-    Object& screen = AddSafeArea(AddCanvas("Main Menu", 0, &root));
+    Object& canvas = AddCanvas("Main Menu", 0, &root);
+    AddShade(canvas);
+    Object& screen = AddSafeArea(canvas);
     Object& column = AddColumn(
         screen, "Menu",
         {.at = {.anchor = Anchor::Left, .offset = {ColumnInset, 0}, .size = {ColumnWidth, 0}}, .spacing = 14});

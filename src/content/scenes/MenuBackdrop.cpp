@@ -37,7 +37,8 @@ constexpr Surface BarnRed = Coat(0x8e3b30);
 /// Level in the yard; drifts around it, and hills beyond.
 float GroundHeight(Vec2 at) {
     const float distance = Distance(at, YardCenter);
-    const float drifts = (0.15f + 0.7f * Noise(at.x * 0.22f + 40, at.y * 0.22f + 40)) * InverseLerp(0, 4, distance - YardRadius);
+    const float drifts =
+        (0.15f + 0.7f * Noise(at.x * 0.22f + 40, at.y * 0.22f + 40)) * InverseLerp(0, 4, distance - YardRadius);
     const float hills = 24 * Noise(at.x * 0.016f + 7, at.y * 0.016f + 3) * SmoothStep(0, 1, (distance - 30) / 110);
     return drifts + hills;
 }
@@ -50,7 +51,9 @@ Shape Ground() {
         return Vec3(at.x, GroundHeight(at), at.y);
     });
     // A finer patch takes the shade under the car.
-    ground += Sheet(24, 40, [](float u, float v) { return Vec3(4 * u - 2, 0.005f, 7 * v - 3.5f); }).Place({CarAt, Euler(0, CarHeading, 0)});
+    ground += Sheet(24, 40, [](float u, float v) {
+                  return Vec3(4 * u - 2, 0.005f, 7 * v - 3.5f);
+              }).Place({CarAt, Euler(0, CarHeading, 0)});
     return ground.Paint(Palette::Snow).Mottle(0.05f, 1.5f);
 }
 
@@ -85,7 +88,10 @@ Shape SnowyFir(int tiers, int sides) {
         const float radius = 0.24f * (1 - 0.85f * share);
         const float height = 1.55f / float(tiers + 1);
         Shape boughs = Cone(radius, 0, height, sides).Paint(Palette::Needles).DarkenBelow(height / 2, 0.6f);
-        boughs += Cone(radius * 0.8f, 0, height * 0.75f, sides).Move(0, height * 0.28f, 0).Turn(0, 180.f / float(sides), 0).Paint(Palette::Snow);
+        boughs += Cone(radius * 0.8f, 0, height * 0.75f, sides)
+                      .Move(0, height * 0.28f, 0)
+                      .Turn(0, 180.f / float(sides), 0)
+                      .Paint(Palette::Snow);
         fir.Add(boughs, {0, 0.12f + share * 0.76f, 0}, Euler(0, 23.f * float(tier), 0));
     }
     return fir.Faceted();
@@ -110,15 +116,26 @@ Shape Forest() {
 // The garage. Its front wall stands at z = 0.
 
 Shape Walls() {
-    const Contour gable{{-WallHalfWidth, 0}, {-WallHalfWidth, WallHeight}, {0, RidgeHeight}, {WallHalfWidth, WallHeight}, {WallHalfWidth, 0}};
+    const Contour gable{{-WallHalfWidth, 0},
+                        {-WallHalfWidth, WallHeight},
+                        {0, RidgeHeight},
+                        {WallHalfWidth, WallHeight},
+                        {WallHalfWidth, 0}};
     Shape walls = Extrude(gable, GarageDepth).Move(0, 0, GarageDepth / 2).Paint(BarnRed);
 
     for (const float x : Spaced(-3.1f, 3.1f, 18)) {
         const float top = Lerp(RidgeHeight, WallHeight, Abs(x) / WallHalfWidth);
         walls += BoxBetween({x - 0.03f, 0, -0.03f}, {x + 0.03f, top, 0}).Paint(BarnRed.Shaded(0.75f));
     }
-    walls += Box({0.06f, WallHeight, 0.06f}).Move(WallHalfWidth, WallHeight / 2, 0.35f).Row(19, {0, 0, 0.35f}).MirrorCopyX().Paint(BarnRed.Shaded(0.75f));
-    walls += Box({0.2f, WallHeight, 0.2f}, 0.02f).Move(WallHalfWidth - 0.05f, WallHeight / 2, 0.04f).MirrorCopyX().Paint(Palette::White);
+    walls += Box({0.06f, WallHeight, 0.06f})
+                 .Move(WallHalfWidth, WallHeight / 2, 0.35f)
+                 .Row(19, {0, 0, 0.35f})
+                 .MirrorCopyX()
+                 .Paint(BarnRed.Shaded(0.75f));
+    walls += Box({0.2f, WallHeight, 0.2f}, 0.02f)
+                 .Move(WallHalfWidth - 0.05f, WallHeight / 2, 0.04f)
+                 .MirrorCopyX()
+                 .Paint(Palette::White);
     return walls.Subdivide(0.8f).DarkenBelow(1.2f, 0.7f);
 }
 
@@ -135,7 +152,10 @@ Shape Roof() {
     Random random(3);
     for (const float share : Spaced(0.2f, 0.98f, 13)) {
         const Vec3 root = Lerp(ridge, eave, share) - Vec3(0, 0.06f, GarageDepth / 2 + 0.42f);
-        roof += Cone(0.03f, 0, random.Range(0.12f, 0.42f), 5).Turn(180, 0, 0).Move(root).Paint(Coat(0xd6ecff, Finish::Gloss));
+        roof += Cone(0.03f, 0, random.Range(0.12f, 0.42f), 5)
+                    .Turn(180, 0, 0)
+                    .Move(root)
+                    .Paint(Coat(0xd6ecff, Finish::Gloss));
     }
     return roof.MirrorCopyX();
 }
@@ -143,7 +163,8 @@ Shape Roof() {
 /// Facing -z.
 Shape LitWindow(Vec2 size) {
     Shape window = Box({size.x + 0.14f, size.y + 0.14f, 0.1f}, 0.01f).Paint(Palette::White);
-    window += Card({size.x / 2 - 0.02f, size.y}).Move(size.x / 4 + 0.01f, 0, -0.055f).MirrorCopyX().Paint(Palette::WarmLight);
+    window +=
+        Card({size.x / 2 - 0.02f, size.y}).Move(size.x / 4 + 0.01f, 0, -0.055f).MirrorCopyX().Paint(Palette::WarmLight);
     return window;
 }
 
@@ -169,7 +190,8 @@ Shape Clutter() {
     clutter += Sphere(0.31f, 10).Scale({1, 0.4f, 1}).Move(2.645f, 0.77f, -0.6f).Paint(Palette::Snow);
     clutter += Cylinder(0.29f, 0.88f, 14, 0.02f).Move(-2.7f, 0.44f, -0.55f).Paint(Palette::Blue);
     clutter += Sphere(0.3f, 10).Scale({1, 0.4f, 1}).Move(-2.7f, 0.9f, -0.55f).Paint(Palette::Snow);
-    clutter += Sphere(1, 12).Scale({1.1f, 0.6f, 3.8f}).Move(WallHalfWidth + 0.4f, 0, 3).MirrorCopyX().Paint(Palette::Snow);
+    clutter +=
+        Sphere(1, 12).Scale({1.1f, 0.6f, 3.8f}).Move(WallHalfWidth + 0.4f, 0, 3).MirrorCopyX().Paint(Palette::Snow);
     return clutter;
 }
 

@@ -31,8 +31,7 @@ void AddShade(Object& canvas) {
 
 void AddTitle(Object& column) {
     AddText(column, "Title", "TAVRIN", {.type = Type::Display, .oneLine = true});
-    AddText(column, "Tagline", Localized("menu_tagline"),
-            {.color = Palette::Amber, .oneLine = true});
+    AddText(column, "Tagline", Localized("menu_tagline"), {.color = Palette::Amber, .oneLine = true});
     ui::AddBox(column, "Gap", {.size = {0, 28}});
 }
 

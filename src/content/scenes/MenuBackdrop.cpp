@@ -61,7 +61,8 @@ Shape Ground() {
 Shape TyreTracks() {
     const Vec3 out = Euler(0, GarageHeading, 0) * Axis::Back;
     const Vec3 ahead = Euler(0, CarHeading, 0) * Axis::Forward;
-    const Path way = Spline({GarageAt, GarageAt + out * 3.f, CarAt - ahead * 2.5f, CarAt + ahead * 1.2f}, 6);
+    const Path way =
+        Rounded(Path{GarageAt, GarageAt + out * 3.f, CarAt - ahead * 3.2f, CarAt + ahead * 1.2f}, 2.5f, 10);
     Shape tracks;
     for (const float side : {-0.67f, 0.67f}) {
         std::vector<Path> rows;

@@ -1,0 +1,194 @@
+// How the saloon drives, on the proving ground's surfaces and by the keys.
+
+#include "play/PlayTest.h"
+
+#include "content/scenes/ProvingGround.h"
+#include "content/vehicles/SaloonVehicle.h"
+#include "engine/physics/Rigidbody.h"
+#include "vehicle/aids/Zelk_Input.h"
+#include "vehicle/aids/Zelk_Stability.h"
+#include "vehicle/core/Zelk.h"
+#include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/drivetrain/Zelk_Engine.h"
+
+using namespace engine;
+using namespace Tavrin::Content;
+
+namespace {
+
+class PlayDrivingHandling : public PlayTest {
+protected:
+    PlayDrivingHandling() {
+        const auto stage = [this] {
+            ProvingGround::AddSurfaces();
+            VehicleDescription bare = SaloonDescription();
+            bare.dressWheel = {};
+            car = BuildVehicle(Object::Create("Saloon"), bare).car;
+        };
+        player.Start({.stage = stage, .input = autoplay::Input::Keyboard});
+    }
+
+    void Hold(Zelk_Inputs held) {
+        car->Inputs()->OverrideInputs(std::make_shared<Zelk_Inputs>(held));
+    }
+
+    /// At rest, with nothing pressed.
+    void PutOn(Ground ground) {
+        Hold({.handbrakeInput = 1});
+        const Pose start = ProvingGround::StartOn(ground);
+        Zelk::Transport(car, start.position, start.rotation);
+        player.Wait(3);
+        Hold({});
+    }
+
+    /// Answers the seconds that it took.
+    float AccelerateTo(float speed) {
+        const float began = Time::Now();
+        Hold({.throttleInput = 1});
+        player.Await(Format("{0} km/h", speed), [&] { return car->speed >= speed; }, 40);
+        return Time::Now() - began;
+    }
+
+    float StoppingDistance(Ground ground, float speed) {
+        PutOn(ground);
+        AccelerateTo(speed);
+        const Vec3 from = car->Owner().Position();
+        Hold({.brakeInput = 1});
+        player.Await("a stop", [&] { return car->speed < 1; }, 20);
+        return Distance(from, car->Owner().Position());
+    }
+
+    /// Degrees from where it points to where it goes; positive is to the right.
+    float SlideAngle() const {
+        const Vec3 travel = Flat(car->Rigid()->Velocity());
+        return Length(travel) < 2 ? 0 : SignedAngle(Flat(car->Owner().Forward()), travel, Axis::Up);
+    }
+
+    float Heading() const { return DeltaAngle(0, car->Owner().WorldEuler().y); }
+
+    /// Waits, and answers the widest slide on the way.
+    float WidestSlideUntil(const std::function<bool()>& done) {
+        float widest = 0;
+        player.Await("the end of the turn", [&] {
+            widest = Max(widest, Abs(SlideAngle()));
+            return done();
+        });
+        return widest;
+    }
+
+    Ref<Zelk_CarController> car;
+};
+
+TEST_F(PlayDrivingHandling, Probe) {
+    const auto trace = [&](const char* what, float seconds, float every) {
+        printf("-- %s\n", what);
+        for (float t = 0; t < seconds; t += every) {
+            player.Wait(every);
+            const Vec3 p = car->Owner().Position();
+            printf("%5.1f v%6.1f g%d rpm%5.0f cl%.2f st%5.1f slide%6.1f head%6.1f roll%5.1f x%6.1f z%6.1f %s%s%s\n", t + every, car->speed, car->currentGear, car->engineRPM, car->clutchInput_V, car->steerAngle, SlideAngle(), Heading(), DeltaAngle(0, car->Owner().WorldEuler().z), p.x, p.z, car->Stability()->TCSEngaged ? "T" : "", car->Stability()->ESPEngaged ? "E" : "", car->Stability()->ABSEngaged ? "A" : "");
+        }
+    };
+    PutOn(Ground::Asphalt); Hold({.throttleInput = 1}); trace("asphalt", 14, 1); trace("on", 24, 4);
+    PutOn(Ground::Asphalt); AccelerateTo(90); Hold({}); trace("coast", 12, 3); Hold({.brakeInput=1}); trace("brake", 6, 1);
+    PutOn(Ground::PackedSnow); AccelerateTo(35); Hold({.throttleInput = 1, .steerInput = 1}); trace("snow gas+steer", 3, .4); Hold({.throttleInput = 1}); trace("release", 1.5, .3);
+    PutOn(Ground::PackedSnow); AccelerateTo(35); Hold({.steerInput = 1}); trace("snow coast steer", 3, .5);
+    PutOn(Ground::PackedSnow); AccelerateTo(45); Hold({.steerInput = 1, .handbrakeInput=1}); trace("snow handbrake", 2.4, .3);
+    PutOn(Ground::PackedSnow); AccelerateTo(80); Hold({.throttleInput = 1, .steerInput = 1}); trace("snow fast", 1.2, .3); Hold({.throttleInput = 1, .steerInput = -1}); trace("flick", 1.2, .3); Hold({.throttleInput = 1}); trace("release", 2, .4);
+    PutOn(Ground::PackedSnow); Hold({.throttleInput = 1, .steerInput = 1}); trace("snow from rest", 5, .7);
+    PutOn(Ground::Ice); Hold({.throttleInput = 1}); trace("ice", 6, 1.5);
+    PutOn(Ground::DeepSnow); Hold({.throttleInput = 1}); trace("deep", 12, 3);
+    car->Engine()->maxEngineRPM = 3500; car->Engine()->maximumTorqueAsNM = 100; car->Engine()->CheckAndCreateNMCurve(); car->Engine()->UpdateMaximumSpeed();
+    PutOn(Ground::PackedSnow); Hold({.throttleInput = 1}); trace("frozen snow", 18, 3);
+    PutOn(Ground::DeepSnow); Hold({.throttleInput = 1}); trace("frozen deep", 18, 6);
+    PutOn(Ground::Asphalt); Hold({.throttleInput = 1}); trace("frozen", 48, 8);
+}
+
+TEST_F(PlayDrivingHandling, ReachesAHundredInItsTimeAndThenItsTopSpeed) {
+    PutOn(Ground::Asphalt);
+    EXPECT_THAT(AccelerateTo(100), testing::AllOf(testing::Ge(10), testing::Le(16)));
+    player.Await("the end of the straight", [&] { return car->Owner().Position().z > 1700; }, 60);
+    EXPECT_NEAR(car->speed, car->Engine()->maximumSpeed, 0.1 * car->Engine()->maximumSpeed);
+    EXPECT_EQ(car->currentGear + 1, std::ssize(car->Gearbox()->gearRatios));
+    EXPECT_NEAR(Heading(), 0, 1);
+}
+
+TEST_F(PlayDrivingHandling, StopsShorterWithABS) {
+    for (const auto& [ground, speed] : {std::pair{Ground::Asphalt, 100.f}, {Ground::PackedSnow, 50.f}}) {
+        car->Stability()->ABS = true;
+        const float with = StoppingDistance(ground, speed);
+        EXPECT_NEAR(Heading(), 0, 3);
+        car->Stability()->ABS = false;
+        const float without = StoppingDistance(ground, speed);
+        printf("ABS %f %f\n", with, without);
+        EXPECT_LT(with, 0.95f * without);
+    }
+}
+
+TEST_F(PlayDrivingHandling, TractionControlEngagesOnIceAndGetsTheCarAway) {
+    PutOn(Ground::Ice);
+    Hold({.throttleInput = 1});
+    EXPECT_TRUE(player.WaitUntil([&] { return car->Stability()->TCSEngaged; }, 2));
+    PutOn(Ground::Ice);
+    const float with = AccelerateTo(25);
+    car->Stability()->TCS = false;
+    PutOn(Ground::Ice);
+    EXPECT_LT(with, AccelerateTo(25));
+}
+
+TEST_F(PlayDrivingHandling, CounterSteersTowardTheTravel) {
+    for (const float side : {1.f, -1.f}) {
+        PutOn(Ground::Ice);
+        car->Rigid()->SetVelocity({side * 5, 0, 10});
+        player.Wait(0.3f);
+        EXPECT_GT(car->steerAngle * side, 1);
+    }
+}
+
+TEST_F(PlayDrivingHandling, TrulyStandsStillAfterADrive) {
+    for (const float handbrake : {0.f, 1.f}) {
+        PutOn(Ground::Concrete);
+        AccelerateTo(15);
+        Hold({.handbrakeInput = handbrake});
+        player.Wait(15);
+        EXPECT_FALSE(player.WaitUntil([&] { return Length(car->Rigid()->Velocity()) > 0.01f; }, 20)) << handbrake;
+    }
+}
+
+TEST_F(PlayDrivingHandling, TakesASnowyJunctionWithoutSpinning) {
+    for (const float throttle : {0.f, 1.f}) {
+        PutOn(Ground::PackedSnow);
+        AccelerateTo(35);
+        const Vec3 turnedIn = car->Owner().Position();
+        Hold({.throttleInput = throttle, .steerInput = 1});
+        EXPECT_LT(WidestSlideUntil([&] { return Heading() >= 85; }), 25);
+        const Vec3 needed = car->Owner().Position() - turnedIn;
+        EXPECT_LT(Max(needed.x, needed.z), 25) << "metres, with throttle " << throttle;
+
+        Hold({.throttleInput = 1});
+        player.Wait(2);
+        EXPECT_NEAR(Heading(), 100, 20);
+        EXPECT_NEAR(SlideAngle(), 0, 3);
+    }
+}
+
+TEST_F(PlayDrivingHandling, SlidesOnTheHandbrake) {
+    PutOn(Ground::PackedSnow);
+    AccelerateTo(45);
+    Hold({.steerInput = 1, .handbrakeInput = 1});
+    EXPECT_GT(WidestSlideUntil([&] { return car->speed < 3; }), 20);
+    EXPECT_GT(Abs(Heading()), 70);
+}
+
+TEST_F(PlayDrivingHandling, AFrozenEngineStillLeavesFirstGearAndKeepsTheNext) {
+    Zelk_Engine& motor = *car->Engine();
+    motor.maxEngineRPM /= 2;
+    motor.maximumTorqueAsNM /= 2;
+    motor.CheckAndCreateNMCurve();
+    motor.UpdateMaximumSpeed();
+    PutOn(Ground::Asphalt);
+    Hold({.throttleInput = 1});
+    player.Await("second gear", [&] { return car->currentGear == 1; }, 25);
+    EXPECT_FALSE(player.WaitUntil([&] { return car->currentGear == 0; }, 10));
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-// How the saloon drives, on the proving ground's surfaces and by the keys.
+// How the saloon drives, on the proving ground's surfaces. The controls have tests of their own.
 
 #include "play/PlayTest.h"
 
@@ -66,11 +66,11 @@ protected:
 
     float Heading() const { return DeltaAngle(0, car->Owner().WorldEuler().y); }
 
-    /// Waits, and answers the widest slide on the way.
+    /// Waits, and answers how far the tail stepped out on the way, in a turn to the right.
     float WidestSlideUntil(const std::function<bool()>& done) {
         float widest = 0;
         player.Await("the end of the turn", [&] {
-            widest = Max(widest, Abs(SlideAngle()));
+            widest = Max(widest, -SlideAngle());
             return done();
         });
         return widest;
@@ -78,30 +78,6 @@ protected:
 
     Ref<Zelk_CarController> car;
 };
-
-TEST_F(PlayDrivingHandling, Probe) {
-    const auto trace = [&](const char* what, float seconds, float every) {
-        printf("-- %s\n", what);
-        for (float t = 0; t < seconds; t += every) {
-            player.Wait(every);
-            const Vec3 p = car->Owner().Position();
-            printf("%5.1f v%6.1f g%d rpm%5.0f cl%.2f st%5.1f slide%6.1f head%6.1f roll%5.1f x%6.1f z%6.1f %s%s%s\n", t + every, car->speed, car->currentGear, car->engineRPM, car->clutchInput_V, car->steerAngle, SlideAngle(), Heading(), DeltaAngle(0, car->Owner().WorldEuler().z), p.x, p.z, car->Stability()->TCSEngaged ? "T" : "", car->Stability()->ESPEngaged ? "E" : "", car->Stability()->ABSEngaged ? "A" : "");
-        }
-    };
-    PutOn(Ground::Asphalt); Hold({.throttleInput = 1}); trace("asphalt", 14, 1); trace("on", 24, 4);
-    PutOn(Ground::Asphalt); AccelerateTo(90); Hold({}); trace("coast", 12, 3); Hold({.brakeInput=1}); trace("brake", 6, 1);
-    PutOn(Ground::PackedSnow); AccelerateTo(35); Hold({.throttleInput = 1, .steerInput = 1}); trace("snow gas+steer", 3, .4); Hold({.throttleInput = 1}); trace("release", 1.5, .3);
-    PutOn(Ground::PackedSnow); AccelerateTo(35); Hold({.steerInput = 1}); trace("snow coast steer", 3, .5);
-    PutOn(Ground::PackedSnow); AccelerateTo(45); Hold({.steerInput = 1, .handbrakeInput=1}); trace("snow handbrake", 2.4, .3);
-    PutOn(Ground::PackedSnow); AccelerateTo(80); Hold({.throttleInput = 1, .steerInput = 1}); trace("snow fast", 1.2, .3); Hold({.throttleInput = 1, .steerInput = -1}); trace("flick", 1.2, .3); Hold({.throttleInput = 1}); trace("release", 2, .4);
-    PutOn(Ground::PackedSnow); Hold({.throttleInput = 1, .steerInput = 1}); trace("snow from rest", 5, .7);
-    PutOn(Ground::Ice); Hold({.throttleInput = 1}); trace("ice", 6, 1.5);
-    PutOn(Ground::DeepSnow); Hold({.throttleInput = 1}); trace("deep", 12, 3);
-    car->Engine()->maxEngineRPM = 3500; car->Engine()->maximumTorqueAsNM = 100; car->Engine()->CheckAndCreateNMCurve(); car->Engine()->UpdateMaximumSpeed();
-    PutOn(Ground::PackedSnow); Hold({.throttleInput = 1}); trace("frozen snow", 18, 3);
-    PutOn(Ground::DeepSnow); Hold({.throttleInput = 1}); trace("frozen deep", 18, 6);
-    PutOn(Ground::Asphalt); Hold({.throttleInput = 1}); trace("frozen", 48, 8);
-}
 
 TEST_F(PlayDrivingHandling, ReachesAHundredInItsTimeAndThenItsTopSpeed) {
     PutOn(Ground::Asphalt);
@@ -119,7 +95,6 @@ TEST_F(PlayDrivingHandling, StopsShorterWithABS) {
         EXPECT_NEAR(Heading(), 0, 3);
         car->Stability()->ABS = false;
         const float without = StoppingDistance(ground, speed);
-        printf("ABS %f %f\n", with, without);
         EXPECT_LT(with, 0.95f * without);
     }
 }
@@ -177,6 +152,23 @@ TEST_F(PlayDrivingHandling, SlidesOnTheHandbrake) {
     Hold({.steerInput = 1, .handbrakeInput = 1});
     EXPECT_GT(WidestSlideUntil([&] { return car->speed < 3; }), 20);
     EXPECT_GT(Abs(Heading()), 70);
+}
+
+TEST_F(PlayDrivingHandling, StraightensOutAfterAFastSwerveInEveryPreset) {
+    for (int preset = 0; preset < std::ssize(car->ZelkSettings()->behaviorTypes); ++preset) {
+        Zelk::SetBehavior(preset);
+        player.Wait(0.1f);
+        PutOn(Ground::Asphalt);
+        AccelerateTo(120);
+        for (const float steer : {-1.f, 1.f}) {
+            Hold({.throttleInput = 1, .steerInput = steer});
+            player.Wait(0.5f);
+        }
+        Hold({.throttleInput = 1});
+        player.Wait(2.5f);
+        EXPECT_NEAR(SlideAngle(), 0, 3) << preset;
+        EXPECT_NEAR(Heading(), 0, 20) << preset;
+    }
 }
 
 TEST_F(PlayDrivingHandling, AFrozenEngineStillLeavesFirstGearAndKeepsTheNext) {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/ProvingGround.h"
 #include "engine/scene/Scene.h"
 
 namespace Tavrin::App {
@@ -25,6 +26,8 @@ constexpr SceneEntry SceneList[] = {
     {"Boot", Content::BuildBootScene},
 
     {"FreeDrive", BuildNothing},
+
+    {"ProvingGround", Content::ProvingGround::BuildScene},
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "content/GameResources.h"
 
+#include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
 
 namespace Tavrin::Content {
 
 void RegisterGameResources() {
     RegisterVehicleResources();
+    RegisterSaloonTemplate();
 }
 
 }  // namespace Tavrin::Content

@@ -28,9 +28,7 @@ protected:
         player.Start({.stage = stage, .input = autoplay::Input::Keyboard});
     }
 
-    void Hold(Zelk_Inputs held) {
-        car->Inputs()->OverrideInputs(std::make_shared<Zelk_Inputs>(held));
-    }
+    void Hold(Zelk_Inputs held) { car->Inputs()->OverrideInputs(std::make_shared<Zelk_Inputs>(held)); }
 
     /// At rest, with nothing pressed.
     void PutOn(Ground ground) {

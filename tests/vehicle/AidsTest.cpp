@@ -70,7 +70,8 @@ TEST_F(DrivingAids, StabilityControlBrakesTheWheelsOnTheSideOfTheSlide) {
     }
     EXPECT_TRUE(car->Stability()->ESPEngaged);
     EXPECT_EQ(Wheel(Place::RearLeft).WheelCollider()->brakeTorque, 0);
-    EXPECT_GT(Wheel(Place::RearRight).WheelCollider()->brakeTorque, Wheel(Place::FrontRight).WheelCollider()->brakeTorque);
+    EXPECT_GT(Wheel(Place::RearRight).WheelCollider()->brakeTorque,
+              Wheel(Place::FrontRight).WheelCollider()->brakeTorque);
     EXPECT_GT(Wheel(Place::FrontRight).WheelCollider()->brakeTorque, 0);
 }
 

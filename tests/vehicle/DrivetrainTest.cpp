@@ -47,8 +47,9 @@ TEST_F(Drivetrain, WithoutWheelsOrDifferentialNothingTurnsIntoNaN) {
     for (const bool differential : {true, false}) {
         Differential().Owner().SetActive(differential);
         RunFor(2);
-        for (const float figure : {car->speed, car->maximumSpeed, car->wheelRPM2Speed, car->engineRPM, car->differentialRatio,
-                                   car->targetWheelSpeedForCurrentGear, car->producedDifferentialTorque})
+        for (const float figure :
+             {car->speed, car->maximumSpeed, car->wheelRPM2Speed, car->engineRPM, car->differentialRatio,
+              car->targetWheelSpeedForCurrentGear, car->producedDifferentialTorque})
             EXPECT_TRUE(std::isfinite(figure));
     }
 }
@@ -157,8 +158,10 @@ TEST_F(Drivetrain, AGearOutsideTheBoxReadsAsTheNearestOne) {
 TEST_F(Drivetrain, TheSelectorSetsTheStateAndParkHoldsTheBrakes) {
     using enum Zelk_Gearbox::SemiAutomaticDNRPGear;
     AddCar();
-    for (const auto& [selector, state] : {std::pair{N, GearState::Neutral}, {R, GearState::InReverseGear},
-                                          {D, GearState::InForwardGear}, {P, GearState::Park}}) {
+    for (const auto& [selector, state] : {std::pair{N, GearState::Neutral},
+                                          {R, GearState::InReverseGear},
+                                          {D, GearState::InForwardGear},
+                                          {P, GearState::Park}}) {
         Zelk_InputSource::OnAutomaticGear(selector);
         RunFrames();
         EXPECT_TRUE(Gearbox().IsIn(state));
@@ -179,7 +182,8 @@ TEST_F(Drivetrain, TheDifferentialFavoursTheSlowerWheel) {
     AddCar();
     car->Clutch()->OverrideInput(0);
     Differential().OverrideDifferential(0, 0);
-    for (const auto& [type, leftShare] : {std::pair{Open, 0.25f}, {Limited, 0.45f}, {FullLocked, 0.5f}, {Direct, 0.5f}}) {
+    for (const auto& [type, leftShare] :
+         {std::pair{Open, 0.25f}, {Limited, 0.45f}, {FullLocked, 0.5f}, {Direct, 0.5f}}) {
         Differential().differentialType = type;
         Differential().ShareBySpeeds(1000, 600);
         TorqueAt(4000);

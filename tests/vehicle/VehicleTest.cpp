@@ -33,10 +33,11 @@ VehicleTest::VehicleTest() {
 }
 
 Zelk_CarController& VehicleTest::MakeTemplate(const Change& change) {
-    const BuiltVehicle built = BuildVehicle(Object::CreateTemplate("Car"), {.hubHeight = 0.33f,
-                                                                            .wheelRadius = 0.33f,
-                                                                            .hull = {{{-0.8f, 0.25f, -2}, {0.8f, 1.2f, 2}}},
-                                                                            .dressWheel = DressWheel});
+    const BuiltVehicle built =
+        BuildVehicle(Object::CreateTemplate("Car"), {.hubHeight = 0.33f,
+                                                     .wheelRadius = 0.33f,
+                                                     .hull = {{{-0.8f, 0.25f, -2}, {0.8f, 1.2f, 2}}},
+                                                     .dressWheel = DressWheel});
     if (change)
         change(built);
     return built.car;

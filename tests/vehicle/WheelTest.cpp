@@ -16,8 +16,8 @@ TEST_F(VehicleWheel, RequestsBecomeTorquesThroughTheGuards) {
         bool running;
         float appliedMotor, appliedBrake;
     } cases[] = {
-        {100, 0, 5, 0, true, 100, 5},     {0.9f, 0, 4.9f, 0, true, 0, 0},   {100, 1, 100, 0.25f, true, -50, 75},
-        {100, 0, 100, 1, false, 0, 0},    {100, 0.5f, 0, 0, false, -25, 0},
+        {100, 0, 5, 0, true, 100, 5},  {0.9f, 0, 4.9f, 0, true, 0, 0},   {100, 1, 100, 0.25f, true, -50, 75},
+        {100, 0, 100, 1, false, 0, 0}, {100, 0.5f, 0, 0, false, -25, 0},
     };
     AddCar();
     Zelk_WheelCollider& wheel = Wheel(Place::FrontLeft);

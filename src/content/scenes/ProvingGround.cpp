@@ -63,8 +63,7 @@ void ShowPatch(Object& place, const Patch& patch) {
     const auto material = MakeMaterial({.texture = Textures::Speckled(Color::Hex(patch.dark), Color::Hex(patch.light)),
                                         .textureScaleOffset = {0.12f, 0.12f, 0, 0},
                                         .worldMapped = true,
-                                        .smoothness = patch.smoothness,
-                                        .onGround = patch.ground != Ground::DeepSnow});
+                                        .smoothness = patch.smoothness});
     AddRenderer(place.AddChild(ToText(patch.ground)), std::make_shared<Mesh>(sheet.Build()), material).castShadows =
         false;
 }
@@ -124,6 +123,11 @@ Shape Roadside(float from, float to) {
     const float length = to - from;
     const Shape dash = Card({0.2f, 4}).Turn(90, 0, 0).Paint(Palette::White);
     Shape roadside = Shape(dash).Move(0, 0.02f, from + 2).Row(int(length / 10), {0, 0, 10});
+    roadside += Card({0.15f, length})
+                    .Turn(90, 0, 0)
+                    .Paint(Palette::White)
+                    .Move(RoadWidth / 2 - 0.6f, 0.02f, from + length / 2)
+                    .MirrorCopyX();
     roadside += MarkerPole().Move(RoadWidth / 2 + 0.5f, 0, from).MirrorCopyX().Row(int(length / 20), {0, 0, 20});
     if (from > 0)
         roadside += Signboard(Format("{0} M", RoundToInt(from))).Move(RoadWidth / 2 + 4, 0, from);

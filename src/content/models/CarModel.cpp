@@ -86,7 +86,7 @@ Shape Interior(const CarDesign& design) {
     if (style.HasHood()) {
         const BodyStyle saloon;
         const Vec3 offset(0, style.belt - style.noseDrop - (saloon.belt - saloon.noseDrop),
-                          style.Cowl() - saloon.Cowl());
+                          Min(style.Cowl() - saloon.Cowl(), style.nose - saloon.nose + 0.2f));
         interior.Add(EngineParts::Summary(), offset);
     }
     return interior;

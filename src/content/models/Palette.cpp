@@ -26,7 +26,7 @@ Material Describe(Finish finish) {
     case Finish::Metal:
         return {.name = "Metal", .smoothness = 0.55f, .metallic = 0.45f};
     case Finish::Chrome:
-        return {.name = "Chrome", .smoothness = 0.92f, .metallic = 0.75f};
+        return {.name = "Chrome", .smoothness = 0.95f, .metallic = 1};
     case Finish::Glow:
         return {.name = "Glow", .shading = Shading::Unlit};
     case Finish::Paint:

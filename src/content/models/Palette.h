@@ -46,7 +46,7 @@ constexpr engine::Surface Coat(std::uint32_t rgb, Finish finish = Finish::Matte)
 namespace Palette {
 
 // Metals
-inline constexpr engine::Surface Chrome = Coat(0xf0f3f6, Finish::Chrome);
+inline constexpr engine::Surface Chrome = Coat(0xfffdf4, Finish::Chrome);
 inline constexpr engine::Surface Steel = Coat(0x9aa1a9, Finish::Metal);
 inline constexpr engine::Surface Aluminium = Coat(0xc9ccce, Finish::Metal);
 inline constexpr engine::Surface Brass = Coat(0xd3ab55, Finish::Metal);

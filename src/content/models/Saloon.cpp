@@ -25,6 +25,11 @@ constexpr const char* Radiator = "Radiator";
 
 constexpr Occlusion Crevices{.reach = 0.06f, .strength = 0.5f};
 
+/// Turns a detail about its upright, and then tips its top toward the viewer.
+Vec3 Seen(float yaw, float tip) {
+    return EulerAngles(Euler(-tip, 0, 0) * Euler(0, yaw, 0));
+}
+
 /// Completes a detail from its shape in car space: the slot lies at the shape's middle.
 Detail Fitted(Detail detail, Shape shape) {
     const Bounds extent = shape.Extent();
@@ -47,17 +52,17 @@ void AddEngineBay(std::vector<Detail>& details) {
         detail.missingAtFirst = true;
         details.push_back(Fitted(std::move(detail), shape.BakeOcclusion(Crevices)));
     };
-    add({.id = Block, .required = true, .mass = 40, .shownAngle = {-25, 130, -20}}, EngineParts::Block());
-    add({.id = Head, .parents = {Block}, .required = true, .mass = 14, .shownAngle = {-20, -60, 30}},
+    add({.id = Block, .required = true, .mass = 40, .shownAngle = Seen(120, 32)}, EngineParts::Block());
+    add({.id = Head, .parents = {Block}, .required = true, .mass = 14, .shownAngle = Seen(-65, 32)},
         EngineParts::CylinderHead());
     add({.id = Ids::Carburettor,
          .parents = {Head},
          .required = true,
          .category = Category::Engine,
          .mass = 3,
-         .shownAngle = {15, -125, 25}},
+         .shownAngle = Seen(-125, 28)},
         EngineParts::Carburettor());
-    add({.id = "Air Filter", .parents = {Ids::Carburettor}, .shownAngle = {35, 180, 0}}, EngineParts::AirFilter());
+    add({.id = "Air Filter", .parents = {Ids::Carburettor}, .shownAngle = Seen(180, 35)}, EngineParts::AirFilter());
     add({.id = "Distributor",
          .parents = {Block, Head},
          .required = true,
@@ -69,7 +74,7 @@ void AddEngineBay(std::vector<Detail>& details) {
         EngineParts::Radiator());
     add({.id = "Radiator Hose", .parents = {Radiator, Head}, .required = true, .mass = 0.5f, .shownAngle = {-60, 0, 0}},
         EngineParts::RadiatorHose());
-    add({.id = Ids::Battery, .required = true, .category = Category::Battery, .mass = 12, .shownAngle = {-25, 25, -10}},
+    add({.id = Ids::Battery, .required = true, .category = Category::Battery, .mass = 12, .shownAngle = Seen(25, 25)},
         EngineParts::Battery());
 }
 
@@ -131,12 +136,12 @@ void AddDoorsAndLids(std::vector<Detail>& details) {
                               .missingAtFirst = true,
                               .mass = 12,
                               .hinge = Hinge{coachwork.HoodHinge(), {-62, 0, 0}},
-                              .shownAngle = {40, 170, 0}},
+                              .shownAngle = Seen(160, 45)},
                              coachwork.Hood()));
     details.push_back(Fitted({.id = Ids::TrunkLid,
                               .mass = 8,
                               .hinge = Hinge{coachwork.TrunkHinge(), {72, 0, 0}},
-                              .shownAngle = {-40, 10, 0}},
+                              .shownAngle = Seen(15, 45)},
                              coachwork.TrunkLid()));
 }
 
@@ -149,8 +154,8 @@ void AddFittings(std::vector<Detail>& details) {
             Fitted({.id = Ids::TailLights[int(side)], .lyingAngle = {90, 0, 0}, .shownAngle = {-10, 20, 0}},
                    OnSide(side, fittings.TailLight())));
     }
-    details.push_back(Fitted({.id = "Front Bumper", .mass = 7, .shownAngle = {15, 160, 0}}, fittings.FrontBumper()));
-    details.push_back(Fitted({.id = "Rear Bumper", .mass = 7, .shownAngle = {-15, 20, 0}}, fittings.RearBumper()));
+    details.push_back(Fitted({.id = "Front Bumper", .mass = 7, .shownAngle = Seen(145, 25)}, fittings.FrontBumper()));
+    details.push_back(Fitted({.id = "Rear Bumper", .mass = 7, .shownAngle = Seen(35, 25)}, fittings.RearBumper()));
     details.push_back(Fitted({.id = "Exhaust", .mass = 6, .shownAngle = {0, 60, -35}}, fittings.Exhaust()));
 }
 

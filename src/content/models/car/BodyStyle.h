@@ -38,7 +38,9 @@ struct BodyStyle {
     HeadlampStyle headlamps = HeadlampStyle::TwinRound;
     bool chromeTrim = true;  ///< or black
     const char* plate = "TV 1974";
-    bool cheap = false;  ///< few faces, no inside, dark windows
+    const char* badge = "DELUXE";
+ int windowCornerSteps = 3;
+ bool cheap = false;  ///< few faces, no inside, dark windows
 
     float Cowl() const { return pillars.front().atBelt; }
     float CabinEnd() const { return pillars.back().atBelt; }

@@ -29,8 +29,8 @@ struct Dial {
 const std::vector<Dial> Dials{
     {Needle::Reading::Speed, {-0.07f, 0}, 0.06f, 240, 200, {"0", "40", "80", "120", "160", "200"}, "KMH"},
     {Needle::Reading::Revs, {0.07f, 0}, 0.06f, 240, 8000, {"0", "2", "4", "6", "8"}, "RPM"},
-    {Needle::Reading::Fuel, {-0.175f, -0.015f}, 0.033f, 120, 1, {"E", "F"}, "FUEL"},
-    {Needle::Reading::Heat, {0.175f, -0.015f}, 0.033f, 120, 1, {"C", "H"}, "TEMP"},
+    {Needle::Reading::Fuel, {0.245f, 0.005f}, 0.038f, 120, 1, {"E", "F"}, "FUEL"},
+    {Needle::Reading::Heat, {0.335f, 0.005f}, 0.038f, 120, 1, {"C", "H"}, "TEMP"},
 };
 
 /// Facing -z.
@@ -61,7 +61,7 @@ Shape DialFace(const Dial& dial) {
 }
 
 Shape Binnacle() {
-    const Contour brow = Rectangle({0.46f, 0.16f}, 0.05f);
+    const Contour brow = Rounded(Contour{{-0.17f, -0.075f}, {0.16f, -0.075f}, {0.19f, -0.05f}, {0.4f, -0.05f}, {0.4f, 0.062f}, {0.15f, 0.082f}, {-0.17f, 0.082f}}, 0.04f);
     Shape binnacle = Extrude(brow, 0.14f).Move(0, 0, 0.07f).Paint(Padding);
     binnacle +=
         Sweep(Rectangle({0.014f, 0.05f}, 0.006f, 1), AtDepth(brow, -0.005f), Ends::Joined, Axis::Back).Paint(Padding);
@@ -180,7 +180,7 @@ std::vector<Needle> Cabin::Needles() const {
 
 Shape Cabin::Dashboard() const {
     const float width = 2 * (_style.halfWidth - Coachwork::WallDepth) - 0.004f;
-    const Contour side{{0.1f, -0.01f},   {-0.11f, 0.022f}, {-0.215f, 0.012f}, {-0.22f, -0.035f}, {-0.19f, -0.045f},
+    const Contour side{{0.1f, -0.01f}, {-0.17f, -0.002f}, {-0.215f, -0.002f}, {-0.22f, -0.035f}, {-0.19f, -0.045f},
                        {-0.19f, -0.15f}, {-0.2f, -0.19f},  {-0.1f, -0.24f},   {0.1f, -0.24f}};
     Shape dashboard = ExtrudeAcross(Rounded(side, 0.015f, 2), width).Paint(Padding);
 
@@ -192,6 +192,10 @@ Shape Cabin::Dashboard() const {
     face += Rod({0.35f, 0.018f, 0}, {0.35f, 0.018f, -0.018f}, 0.008f).Paint(Palette::Chrome);
     face += Rod({-0.05f, -0.078f, 0}, {-0.05f, -0.078f, -0.026f}, 0.01f).Row(4, {0.045f, 0, 0}).Paint(Palette::Steel);
     dashboard.Add(face, {0, -0.095f, -0.192f}).Move(0, _style.belt, _style.Cowl());
+    Path brow;
+    for (float across : Spaced(-0.97f, 0.97f, 10))
+        brow.push_back(Coachwork(_style).OnDeck(across, _style.Cowl() - 0.2f) + Axis::Down * 0.022f);
+    dashboard += Tube(brow, 0.026f, 8).Paint(Padding);
     return dashboard += Binnacle().Place(BinnaclePose());
 }
 
@@ -210,6 +214,9 @@ Shape Cabin::Controls() const {
     tunnel += Rod({0, 0.15f, -0.4f}, {0, 0.36f, -0.47f}, 0.007f, 6).Paint(Palette::Chrome);
     tunnel += Sphere(0.024f, 10).Move(0, 0.37f, -0.473f).Paint(Palette::Black);
     tunnel += Rod({0, 0.11f, -0.9f}, {0, 0.2f, -0.66f}, 0.015f, 6, 0.004f).Paint(Palette::Black);
+    tunnel += Box({0.4f, 0.012f, 0.42f}, 0.005f).Move(0.37f, 0.004f, -0.2f).MirrorCopyX().Paint(Palette::Rubber);
+    const float wall = _style.halfWidth - Coachwork::WallDepth;
+    tunnel += BoxBetween({wall - 0.012f, 0, 0.005f}, {wall - 0.002f, 0.45f, 0.12f}).MirrorCopyX().Paint(Palette::Carpet);
     return controls.Add(tunnel, floor).Add(column.Place(SteeringWheelPose()));
 }
 

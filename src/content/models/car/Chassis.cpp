@@ -67,7 +67,7 @@ Shape CoilSpring(float height) {
     constexpr int Turns = 5, StepsPerTurn = 7;
     Path coil;
     for (float turn : Spaced(0, Turns, Turns * StepsPerTurn))
-        coil.push_back({0.045f * std::cos(2 * Pi * turn), height * turn / Turns, 0.045f * std::sin(2 * Pi * turn)});
+        coil.push_back({0.034f * std::cos(2 * Pi * turn), height * turn / Turns, 0.034f * std::sin(2 * Pi * turn)});
     return Tube(coil, 0.008f, 3)
         .Paint(Palette::Red)
         .Add(Rod({}, {0, height + 0.06f, 0}, 0.018f, 6).Paint(Palette::Iron));

@@ -1,5 +1,6 @@
 #include "content/models/car/Coachwork.h"
 
+#include "content/models/Lettering.h"
 #include "content/models/car/Glasshouse.h"
 #include "engine/geometry/Shapes.h"
 
@@ -14,8 +15,16 @@ namespace {
 constexpr float EndRoll = 0.08f;     ///< the length over which the body rounds off toward an end panel
 constexpr float SillHeight = 0.08f;  ///< below a door
 constexpr float StripDepth = 0.15f;  ///< of the bright strip, below the belt
+/// A gap thinner than a pixel flickers, so a shut line is mostly shading that fades out over this width.
+constexpr float SeamWidth = 0.012f;
+constexpr float SeamShade = 0.42f;
 constexpr Surface ShutFace = Palette::Bodywork.Shaded(0.5f);
 constexpr Surface InnerMetal = Palette::Bodywork.Shaded(0.62f);
+
+/// A hood's ridge fades out toward both of its ends.
+float RidgeRise(float along) {
+    return SmoothStep(0, 1, 4 * Min(along, 1 - along));
+}
 
 Curve SideProfile(const BodyStyle& style) {
     const float sill = style.sill, belt = style.belt;
@@ -86,7 +95,7 @@ std::vector<float> Coachwork::Stations(float from, float to) const {
     }
     if (!_style.cheap) {
         const float doorArch = _style.axle - radius - 0.07f;
-        wanted.insert(wanted.end(), {_style.nose - 0.045f, _style.nose - 0.018f, _style.tail + 0.045f,
+        wanted.insert(wanted.end(), {from + SeamWidth, to - SeamWidth, _style.nose - 0.045f, _style.nose - 0.018f, _style.tail + 0.045f,
                                      _style.tail + 0.018f, -doorArch, -doorArch - 0.025f, -doorArch + 0.02f});
     }
     std::erase_if(wanted, [&](float z) { return z < from + 0.002f || z > to - 0.002f; });
@@ -125,6 +134,12 @@ Shape Coachwork::Wall(float from, float to, const Edge& low, const Edge& high, S
     if (_style.cheap)
         return wall;
 
+    wall.Recolor([&](const Shape::Vertex& vertex) {
+        const float z = vertex.position.z;
+        const bool atShutLine = (z == from || z == to) && z != _style.nose && z != _style.tail;
+        const bool isSill = high(from) < _style.belt;
+        return vertex.color.Shaded(isSill ? 0.8f : atShutLine ? SeamShade : 1);
+    });
     wall += Skin(inner).Flip().Paint(inside).DarkenBelow(_style.belt, 0.65f);
     wall += Skin(bottom).Flip().Paint(Palette::Underseal);
     for (std::size_t end : {std::size_t(0), outer.size() - 1}) {
@@ -186,25 +201,33 @@ Shape Coachwork::Flank() const {
     return flank += Wing(_style.tail, front);
 }
 
+std::vector<float> Coachwork::DeckColumns() const {
+    if (_style.cheap)
+        return {-1, -0.7f, -0.3f, 0.3f, 0.7f, 1};
+    return {-1, -0.97f, -0.7f, -0.45f, -0.36f, 0, 0.36f, 0.45f, 0.7f, 0.97f, 1};
+}
+
 Shape Coachwork::Deck(DeckSpan span, Surface top) const {
-    const std::vector<float> columns =
-        _style.cheap ? std::vector<float>{-1, -0.7f, -0.3f, 0.3f, 0.7f, 1}
-                     : std::vector<float>{-1, -0.85f, -0.65f, -0.42f, -0.34f, 0, 0.34f, 0.42f, 0.65f, 0.85f, 1};
-    const float length = span.to - span.from;
-    const int steps = length > 0.4f ? (_style.cheap ? 3 : 7) : 3;
+    const std::vector<float> columns = DeckColumns();
+    const std::vector<float> stations = Stations(span.from, span.to);
     std::vector<Path> rows;
-    for (float along : Spaced(0, 1, steps)) {
+    for (float z : stations) {
+        const float along = InverseLerp(span.from, span.to, z);
         Path& row = rows.emplace_back();
         for (float across : columns) {
             const float bow = Lerp(span.rearBow, span.frontBow, along) * (1 - across * across);
-            const float ridge = Abs(across) < 0.4f ? span.ridge * Clamp01(5 * Min(along, 1 - along)) : 0;
-            const float reach = 1 - span.margin / _style.halfWidth;
-            row.push_back(OnDeck(across * reach, span.from + along * length + bow) + Axis::Up * ridge);
+            const float ridge = Abs(across) < 0.4f ? span.ridge * RidgeRise(along) : 0;
+            row.push_back(OnDeck(across, z + bow) + Axis::Up * ridge);
         }
     }
     Shape deck = Skin(rows).Paint(top);
     if (_style.cheap)
         return deck;
+
+    // A sheet's uvs are 0 or 1 along its border.
+    const auto onBorder = [](Vec2 uv) { return uv.x == 0 || uv.x == 1 || uv.y == 0 || uv.y == 1; };
+    if (span.opens)
+        deck.Recolor([&](const Shape::Vertex& vertex) { return vertex.color.Shaded(onBorder(vertex.uv) ? SeamShade : 1); });
 
     const Vec3 thickness = Axis::Down * 0.02f;
     Path edge = rows.front();
@@ -216,8 +239,24 @@ Shape Coachwork::Deck(DeckSpan span, Surface top) const {
     Path lowerEdge = edge;
     for (Vec3& point : lowerEdge)
         point += thickness;
-    deck += Shape(deck).Move(thickness).Flip().Tint(Colors::White.Shaded(0.6f));
-    return deck += Skin({lowerEdge, edge}, Ends::Joined).Paint(top.Shaded(0.4f));
+    Shape rim = Skin({lowerEdge, edge}, Ends::Joined).Paint(top.Shaded(0.5f));
+    rim.Take([&](Vec3 center, Vec3) { return Min(_style.nose - center.z, center.z - _style.tail) < 0.001f; });
+    if (span.opens)
+        deck += Shape(deck).Move(thickness).Flip().Tint(Colors::White.Shaded(0.75f));
+    return deck += rim;
+}
+
+/// The pressed ribs and the hinge arms under a lid, whose hinge is at `from`.
+Shape Coachwork::LidFrame(float from, float to) const {
+    const auto under = [&](float across, float along) { return OnDeck(across, Lerp(from, to, along)) + Axis::Down * 0.03f; };
+    const Contour rib = Rectangle({0.05f, 0.022f});
+    Shape frame = Sweep(rib, {under(0.88f, 0.06f), under(0.88f, 0.5f), under(0.88f, 0.92f)});
+    frame += Sweep(rib, {under(0.85f, 0.1f), under(0.42f, 0.3f), under(0, 0.5f), under(-0.42f, 0.7f), under(-0.85f, 0.88f)}).Move(0, 0.004f, 0);
+    for (float along : {0.08f, 0.9f})
+        frame += Sweep(rib, {under(0, along), under(0.45f, along), under(0.86f, along)}).Move(0, 0.002f, 0);
+    frame.Paint(Palette::Bodywork.Shaded(0.55f));
+    frame += Beam(under(0.75f, 0), under(0.75f, 0.25f), {0.025f, 0.04f}).Paint(Palette::Steel);
+    return frame.MirrorCopyX();
 }
 
 Shape Coachwork::FixedDecks() const {
@@ -236,8 +275,8 @@ Shape Coachwork::FixedDecks() const {
 Shape Coachwork::EndPanel(float z) const {
     Path loop = Section(z, _style.sill, _style.belt);
     const Path right = loop;
-    for (float across : Spaced(1, -1, 8))
-        loop.push_back(OnDeck(across, z));
+    for (float across : DeckColumns())
+ loop.push_back(OnDeck(-across, z));
     for (auto point = right.rbegin(); point != right.rend(); ++point)
         loop.push_back({-point->x, point->y, z});
     Shape panel = Polygon(loop).Facing({0, 0, z}).Paint(Palette::Bodywork).DarkenBelow(_style.sill + 0.35f, 0.75f);
@@ -250,7 +289,7 @@ Shape Coachwork::Shell() const {
 
 Shape Coachwork::Shelves() const {
     const float cowl = _style.Cowl(), back = _style.CabinEnd();
-    Shape shelves = Deck({.from = cowl - 0.12f, .to = cowl, .frontBow = ScreenBow}, Palette::Rubber);
+    Shape shelves = Deck({.from = cowl - 0.2f, .to = cowl, .frontBow = ScreenBow}, Palette::Rubber);
     return shelves += Deck({.from = back, .to = back + 0.14f, .rearBow = -ScreenBow}, Palette::Carpet);
 }
 
@@ -280,10 +319,10 @@ Shape Coachwork::Door(int bay) const {
     Shape door = Wall(from, to, bottom, [&](float) { return _style.belt; }, Palette::Vinyl);
     if (_style.cheap) {
         for (float z : {from, to}) {
-            Shape line = Skin({Section(z - Gap, bottom(z), _style.belt), Section(z + Gap, bottom(z), _style.belt)});
-            door += line.Facing(Axis::Right).Move(0.003f, 0, 0).Paint(ShutFace.Shaded(0.6f));
-        }
-    }
+            Shape line = Skin({Section(z - 0.006f, bottom(z), _style.belt), Section(z + 0.006f, bottom(z), _style.belt)});
+            door += line.Facing(Axis::Right).Move(0.003f, 0, 0).Paint(ShutFace);
+}
+}
     return door.Add(Strip(from, to)).Add(DoorFurniture(from, to)).Add(Glasshouse(_style).SideBay(bay));
 }
 
@@ -292,30 +331,41 @@ Vec3 Coachwork::DoorHinge(int bay) const {
 }
 
 Shape Coachwork::Hood() const {
-    const float gap = _style.cheap ? 0 : 2 * Gap;
-    const float from = _style.Cowl() + CowlLength + gap, to = _style.nose - EndRoll - gap;
-    Shape hood = Deck({.from = from, .to = to, .margin = gap, .ridge = 0.012f}, Palette::Bodywork);
+    constexpr float Ridge = 0.022f;
+    const float from = _style.Cowl() + CowlLength, to = _style.nose - EndRoll;
+    Shape hood = Deck({.from = from, .to = to, .opens = true, .ridge = Ridge}, Palette::Bodywork);
     if (_style.cheap)
         return hood;
-    for (float side : {-0.8f, 0.8f}) {
-        const Path brace{OnDeck(side, from + 0.06f), OnDeck(side * 0.6f, (from + to) / 2),
-                         OnDeck(side * 0.3f, to - 0.06f)};
-        hood += Sweep(Rectangle({0.06f, 0.014f}), brace).Move(0, -0.026f, 0).Paint(ShutFace);
+
+    for (float z : Spaced(from + 0.12f, from + 0.32f, 4)) {
+        Shape louvre = Beam(OnDeck(0.54f, z), OnDeck(0.82f, z), {0.03f, 0.012f}, 0.004f).Paint(Palette::Bodywork);
+        louvre += Beam(OnDeck(0.55f, z - 0.014f), OnDeck(0.81f, z - 0.014f), {0.02f, 0.007f}).Paint(ShutFace.Shaded(0.4f));
+        hood += louvre.MirrorCopyX();
     }
-    return hood += Beam(OnDeck(0, to - 0.2f), OnDeck(0, to - 0.02f), {0.02f, 0.034f}, 0.008f).Paint(_style.Trim());
+    Path spine;
+    for (float along : Spaced(0.04f, 0.97f, 14))
+        spine.push_back(OnDeck(0, Lerp(from, to, along)) + Axis::Up * (Ridge * RidgeRise(along) + 0.002f));
+    return hood.Add(Tube(spine, 0.009f, 4).Paint(_style.Trim())).Add(LidFrame(from, to));
 }
 
 Shape Coachwork::TrunkLid() const {
-    const float gap = _style.cheap ? 0 : 2 * Gap;
-    const float from = _style.tail + EndRoll + gap, to = _style.CabinEnd() - RearDeckLength - gap;
-    Shape lid = Deck({.from = from, .to = to, .margin = gap}, Palette::Bodywork);
+    const float from = _style.tail + EndRoll, to = _style.CabinEnd() - RearDeckLength;
+    Shape lid = Deck({.from = from, .to = to, .opens = true}, Palette::Bodywork);
     if (_style.cheap)
         return lid;
+
     Path edge;
     for (float across : Spaced(-0.96f, 0.96f, 8))
-        edge.push_back(OnDeck(across, from + 0.015f));
-    lid += Tube(edge, 0.007f, 4).Paint(_style.Trim());
-    return lid += Cylinder(0.022f, 0.016f, 10, 0.004f).Move(OnDeck(0, from + 0.07f)).Paint(Palette::Chrome);
+        edge.push_back(OnDeck(across, from + 0.022f));
+    Shape trim = Tube(edge, 0.008f, 6);
+    trim += Tube(Rounded(Path{{-0.09f, -0.005f, 0}, {-0.08f, 0.025f, 0}, {0.08f, 0.025f, 0}, {0.09f, -0.005f, 0}}, 0.02f, 2), 0.008f, 6)
+                .Move(OnDeck(0, from + 0.07f));
+    trim += Cylinder(0.02f, 0.016f, 10, 0.004f).Move(OnDeck(0, from + 0.13f));
+    trim += Beam(OnDeck(0.7f, to), OnDeck(0.7f, to - 0.13f), {0.035f, 0.026f}, 0.009f).MirrorCopyX();
+    trim += Lettering(_style.badge, 0.035f, 0.2f).Turn(90, 0, 0).Deform([&](Vec3 at) {
+        return OnDeck(0.62f + at.x / (_style.halfWidth - WallDepth), from + 0.09f + at.z) + Axis::Up * (0.002f + at.y);
+    });
+    return lid.Add(trim.Paint(_style.Trim())).Add(LidFrame(to, from));
 }
 
 }  // namespace Tavrin::Models

@@ -85,6 +85,12 @@ Shape BusExtras(const BodyStyle& style) {
         Band(style, style.tail + 0.1f, style.nose - 0.1f, style.belt - 0.42f, style.belt - 0.18f).Paint(Cream);
     extras += Box({0.7f, 0.09f, 0.7f}, 0.03f).Move(0, style.roof + 0.02f, -2.2f).Row(3, {0, 0, 2.2f}).Paint(Cream);
 
+    if (!style.cheap) {
+        Shape bench = Box({0.8f, 0.12f, 0.45f}, 0.04f).Add(Box({0.8f, 0.65f, 0.1f}, 0.04f), {0, 0.3f, -0.24f});
+        bench.Paint(Palette::Vinyl).Add(Box({0.6f, 0.7f, 0.3f}).Paint(Palette::Black), {0, -0.4f, 0});
+        extras += bench.Move(0.65f, style.belt - 0.4f, -3.5f).Row(7, {0, 0, 0.85f}).MirrorCopyX();
+    }
+
     Shape sign = Box({1.3f, 0.24f, 0.5f}, 0.04f).Paint(Cream);
     sign += Card({1.18f, 0.16f}).Move(0, 0, -0.254f).Paint(Palette::Black);
     sign += Lettering("7 CENTRE", 0.11f).Move(0, 0, -0.26f).Paint(Palette::WarmLight);
@@ -106,7 +112,7 @@ CarDesign Coupe() {
                      .pillars = {{0.55f, 0.02f}, {-0.6f, -0.52f}, {-1.2f, -0.74f}, {-1.54f, -0.84f}},
                      .bays = {Bay::Door, Bay::Window, Bay::Panel},
                      .headlamps = HeadlampStyle::Oblong,
-                     .plate = "GT 2800"},
+                     .plate = "GT 2800", .badge = "SPORT"},
             .mass = 1150,
             .paint = Color::Hex(0xd23b26),
             .wheels = WheelStyle::FiveSpoke,
@@ -188,7 +194,7 @@ CarDesign Bus() {
                    .wheelWidth = 0.3f,
                    .pillars = {{3.98f, 3.78f}},
                    .bays = {Bay::Door},
-                   .plate = "CT 0007"};
+                   .plate = "CT 0007", .windowCornerSteps = 1};
     for (float z : Spaced(3, -3.75f, 6)) {
         body.pillars.push_back({z, z});
         body.bays.push_back(Bay::Window);

@@ -260,7 +260,7 @@ Shape RadiatorHose() {
         hose += Rod(mouth - inward * 0.001f, mouth, Radius - 0.006f, 10).Paint(Hole);
     }
     const Vec3 from = line[6], to = line[7];
-    return hose += Rod(Lerp(from, to, 0.4f), Lerp(from, to, 0.6f), Radius + 0.001f, 10).Paint(Palette::Yellow);
+    return hose += Rod(Lerp(from, to, 0.4f), Lerp(from, to, 0.6f), Radius + 0.003f, 10).Paint(Palette::Yellow);
 }
 
 Shape Battery() {

@@ -11,7 +11,7 @@ using namespace engine::Shapes;
 namespace Tavrin::Models {
 namespace {
 
-constexpr Surface HeadlampLens = Coat(0xdfe6e6, Finish::Headlamp);
+constexpr Surface HeadlampLens = Coat(0xbcc8cc, Finish::Headlamp);
 constexpr Surface AmberLens = Coat(0xe88a1c, Finish::RightIndicator);
 constexpr Surface BrakeLens = Coat(0xb81c18, Finish::BrakeLamp);
 constexpr Surface TailLens = Coat(0x8f1414, Finish::TailLamp);
@@ -231,6 +231,10 @@ Shape Fittings::Fixed() const {
     Shape fixed = Grille().Add(Plate(), {0, TailLightCenter().y - 0.02f, _style.tail - 0.005f});
     if (!_style.cheap) {
         pair += Sockets();
+        for (float axle : {-_style.axle, _style.axle}) {
+            const Vec3 flap(_style.HalfTrack() - 0.03f, _style.sill + 0.03f, axle - _style.ArchRadius() - 0.012f);
+            pair += Box({0.2f, 0.2f, 0.012f}).Move(flap).Paint(Palette::Rubber);
+        }
         fixed += Wipers();
         const Vec3 filler = _coachwork.OnFlank(-_style.axle - _style.ArchRadius() - 0.14f, _style.belt - 0.24f);
         fixed += Cylinder(0.036f, 0.024f, 12, 0.006f).Turn(0, 0, 90).Move(filler).Paint(_style.Trim());

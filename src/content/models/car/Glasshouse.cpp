@@ -3,6 +3,8 @@
 #include "content/models/car/Coachwork.h"
 #include "engine/geometry/Shapes.h"
 
+#include <optional>
+
 using namespace engine;
 using namespace engine::Shapes;
 
@@ -10,14 +12,16 @@ namespace Tavrin::Models {
 namespace {
 
 constexpr float RoofCrown = 0.065f;
-constexpr float FrameDepth = 0.03f;
+constexpr float FrameDepth = 0.022f;
+constexpr Surface Lining = Palette::Headlining.Shaded(0.85f);
 constexpr Surface DarkGlass = Coat(0x1f2c38, Finish::Gloss);
 
 /// A window in its frame, drawn flat and then laid onto the car.
 struct Window {
     Contour corners;  ///< lower left, lower right, upper right, upper left
     float margin = 0.035f;
-    int bends = 1;  ///< pieces along the top and bottom edges
+    std::optional<Surface> rim = Lining; ///< covers its outer edge, where that shows
+ int bends = 1;  ///< pieces along the top and bottom edges
     Vec3 outward;
     std::function<Vec3(Vec2)> place;
 
@@ -43,7 +47,7 @@ struct Window {
 };
 
 Shape Glaze(const Window& window, const BodyStyle& style) {
-    const int steps = style.cheap ? 1 : 3;
+    const int steps = style.cheap ? 1 : style.windowCornerSteps;
     const Contour edge = window.Loop(0, 0.002f, steps);
     const Contour opening = window.Loop(window.margin, 0.055f, steps);
     const Contour bead = window.Loop(window.margin + 0.009f, 0.05f, steps);
@@ -63,8 +67,9 @@ Shape Glaze(const Window& window, const BodyStyle& style) {
     } else {
         shape += ring(opening, 0, bead, 0.005f).Paint(style.Trim());
         shape += ring(bead, 0.005f, pane, -0.006f).Paint(Palette::Rubber);
-        shape += ring(pane, -0.006f, edge, -FrameDepth).Paint(Palette::Headlining.Shaded(0.7f));
-        shape += ring(edge, -FrameDepth, edge, 0).Paint(Palette::Bodywork.Shaded(0.5f));
+        shape += ring(pane, -0.006f, edge, -FrameDepth).Paint(Lining);
+        if (window.rim)
+ shape += ring(edge, -FrameDepth, edge, 0).Paint(*window.rim);
     }
     return facesOut ? shape : shape.Flip();
 }
@@ -115,7 +120,7 @@ Shape Glasshouse::SideBay(int bay) const {
     if (_style.bays[bay] == Bay::Panel) {
         Shape panel = Quad(OnPillar(rear, 0), OnPillar(rear, 1), OnPillar(front, 1), OnPillar(front, 0));
         const Shape lining =
-            Shape(panel).Facing(Axis::Left).Move(-0.012f, 0, 0).Paint(Palette::Headlining.Shaded(0.7f));
+            Shape(panel).Facing(Axis::Left).Move(-0.012f, 0, 0).Paint(Lining);
         panel.Facing(Axis::Right).Paint(Palette::Bodywork);
         return _style.cheap ? panel : panel.Subdivide(0.6f).Add(lining);
     }
@@ -126,7 +131,7 @@ Shape Glasshouse::SideBay(int bay) const {
                               {front.atBelt - gap, 0},
                               {front.atRoof - gap, rise},
                               {rear.atRoof + gap, rise}},
-                  .margin = 0.026f,
+                  .margin = 0.024f, .rim = gap > 0 ? std::optional(Palette::Bodywork.Shaded(0.5f)) : std::nullopt,
                   .outward = Normalized(Vec3(rise, _style.tumblehome, 0)),
                   .place = place},
                  _style);
@@ -137,8 +142,10 @@ Shape Glasshouse::Posts() const {
     Shape posts;
     for (const Pillar& pillar : {_style.pillars.front(), _style.pillars.back()}) {
         const Vec3 inward(-0.016f, 0, 0);
-        posts += Rod(OnPillar(pillar, -0.04f) + inward, OnPillar(pillar, 1) + inward, 0.02f, _style.cheap ? 5 : 8)
-                     .Paint(Palette::Bodywork);
+        posts += Rod(OnPillar(pillar, -0.04f) + inward, OnPillar(pillar, 1) + inward, 0.02f, _style.cheap ? 5 : 8).Paint(Palette::Bodywork);
+        const Vec3 inside(-0.028f, -0.008f, -0.012f * Sign(pillar.atBelt));
+        if (!_style.cheap)
+            posts += Rod(OnPillar(pillar, 0) + inside, OnPillar(pillar, 1) + inside, 0.021f, 6).Paint(Lining);
     }
     for (std::size_t bay = 0; !_style.cheap && bay < _style.bays.size(); ++bay) {
         if (_style.bays[bay] != Bay::Door)
@@ -146,8 +153,8 @@ Shape Glasshouse::Posts() const {
         const Pillar& pillar = _style.pillars[bay + 1];
         const Vec3 inward(-0.048f, 0, 0), foot = OnPillar(pillar, 0) + inward;
         const float floor = Abs(Abs(foot.z) - _style.axle) < _style.ArchRadius() ? _style.belt - 0.22f : _style.sill;
-        posts += Beam(foot, OnPillar(pillar, 1) + inward, {0.04f, 0.04f}).Paint(Palette::Headlining.Shaded(0.6f));
-        posts += Beam({foot.x, floor + 0.02f, foot.z}, foot, {0.05f, 0.07f}).Paint(Palette::Bodywork.Shaded(0.5f));
+        posts += Beam(foot, OnPillar(pillar, 1) + inward, {0.04f, 0.04f}).Paint(Lining);
+        posts += Beam({foot.x, floor + 0.02f, foot.z}, foot, {0.05f, 0.07f}).Paint(Palette::Vinyl.Shaded(0.55f));
     }
     return posts;
 }

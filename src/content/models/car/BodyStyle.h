@@ -39,8 +39,8 @@ struct BodyStyle {
     bool chromeTrim = true;  ///< or black
     const char* plate = "TV 1974";
     const char* badge = "DELUXE";
- int windowCornerSteps = 3;
- bool cheap = false;  ///< few faces, no inside, dark windows
+    int windowCornerSteps = 3;
+    bool cheap = false;  ///< few faces, no inside, dark windows
 
     float Cowl() const { return pillars.front().atBelt; }
     float CabinEnd() const { return pillars.back().atBelt; }

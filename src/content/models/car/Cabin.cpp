@@ -61,7 +61,14 @@ Shape DialFace(const Dial& dial) {
 }
 
 Shape Binnacle() {
-    const Contour brow = Rounded(Contour{{-0.17f, -0.075f}, {0.16f, -0.075f}, {0.19f, -0.05f}, {0.4f, -0.05f}, {0.4f, 0.062f}, {0.15f, 0.082f}, {-0.17f, 0.082f}}, 0.04f);
+    const Contour brow = Rounded(Contour{{-0.17f, -0.075f},
+                                         {0.16f, -0.075f},
+                                         {0.19f, -0.05f},
+                                         {0.4f, -0.05f},
+                                         {0.4f, 0.062f},
+                                         {0.15f, 0.082f},
+                                         {-0.17f, 0.082f}},
+                                 0.04f);
     Shape binnacle = Extrude(brow, 0.14f).Move(0, 0, 0.07f).Paint(Padding);
     binnacle +=
         Sweep(Rectangle({0.014f, 0.05f}, 0.006f, 1), AtDepth(brow, -0.005f), Ends::Joined, Axis::Back).Paint(Padding);
@@ -180,8 +187,8 @@ std::vector<Needle> Cabin::Needles() const {
 
 Shape Cabin::Dashboard() const {
     const float width = 2 * (_style.halfWidth - Coachwork::WallDepth) - 0.004f;
-    const Contour side{{0.1f, -0.01f}, {-0.17f, -0.002f}, {-0.215f, -0.002f}, {-0.22f, -0.035f}, {-0.19f, -0.045f},
-                       {-0.19f, -0.15f}, {-0.2f, -0.19f},  {-0.1f, -0.24f},   {0.1f, -0.24f}};
+    const Contour side{{0.1f, -0.01f},   {-0.17f, -0.002f}, {-0.215f, -0.002f}, {-0.22f, -0.035f}, {-0.19f, -0.045f},
+                       {-0.19f, -0.15f}, {-0.2f, -0.19f},   {-0.1f, -0.24f},    {0.1f, -0.24f}};
     Shape dashboard = ExtrudeAcross(Rounded(side, 0.015f, 2), width).Paint(Padding);
 
     Shape face = Box({width - 0.02f, 0.095f, 0.012f}, 0.004f).Paint(Palette::Veneer);
@@ -216,7 +223,8 @@ Shape Cabin::Controls() const {
     tunnel += Rod({0, 0.11f, -0.9f}, {0, 0.2f, -0.66f}, 0.015f, 6, 0.004f).Paint(Palette::Black);
     tunnel += Box({0.4f, 0.012f, 0.42f}, 0.005f).Move(0.37f, 0.004f, -0.2f).MirrorCopyX().Paint(Palette::Rubber);
     const float wall = _style.halfWidth - Coachwork::WallDepth;
-    tunnel += BoxBetween({wall - 0.012f, 0, 0.005f}, {wall - 0.002f, 0.45f, 0.12f}).MirrorCopyX().Paint(Palette::Carpet);
+    tunnel +=
+        BoxBetween({wall - 0.012f, 0, 0.005f}, {wall - 0.002f, 0.45f, 0.12f}).MirrorCopyX().Paint(Palette::Carpet);
     return controls.Add(tunnel, floor).Add(column.Place(SteeringWheelPose()));
 }
 

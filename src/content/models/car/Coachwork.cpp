@@ -95,8 +95,10 @@ std::vector<float> Coachwork::Stations(float from, float to) const {
     }
     if (!_style.cheap) {
         const float doorArch = _style.axle - radius - 0.07f;
-        wanted.insert(wanted.end(), {from + SeamWidth, to - SeamWidth, _style.nose - 0.045f, _style.nose - 0.018f, _style.tail + 0.045f,
-                                     _style.tail + 0.018f, -doorArch, -doorArch - 0.025f, -doorArch + 0.02f});
+        wanted.insert(wanted.end(),
+                      {from + SeamWidth, to - SeamWidth, _style.nose - EndRoll + SeamWidth,
+                       _style.tail + EndRoll - SeamWidth, _style.nose - 0.045f, _style.nose - 0.018f,
+                       _style.tail + 0.045f, _style.tail + 0.018f, -doorArch, -doorArch - 0.025f, -doorArch + 0.02f});
     }
     std::erase_if(wanted, [&](float z) { return z < from + 0.002f || z > to - 0.002f; });
     wanted.push_back(to);
@@ -227,7 +229,8 @@ Shape Coachwork::Deck(DeckSpan span, Surface top) const {
     // A sheet's uvs are 0 or 1 along its border.
     const auto onBorder = [](Vec2 uv) { return uv.x == 0 || uv.x == 1 || uv.y == 0 || uv.y == 1; };
     if (span.opens)
-        deck.Recolor([&](const Shape::Vertex& vertex) { return vertex.color.Shaded(onBorder(vertex.uv) ? SeamShade : 1); });
+        deck.Recolor(
+            [&](const Shape::Vertex& vertex) { return vertex.color.Shaded(onBorder(vertex.uv) ? SeamShade : 1); });
 
     const Vec3 thickness = Axis::Down * 0.02f;
     Path edge = rows.front();
@@ -248,10 +251,14 @@ Shape Coachwork::Deck(DeckSpan span, Surface top) const {
 
 /// The pressed ribs and the hinge arms under a lid, whose hinge is at `from`.
 Shape Coachwork::LidFrame(float from, float to) const {
-    const auto under = [&](float across, float along) { return OnDeck(across, Lerp(from, to, along)) + Axis::Down * 0.03f; };
+    const auto under = [&](float across, float along) {
+        return OnDeck(across, Lerp(from, to, along)) + Axis::Down * 0.03f;
+    };
     const Contour rib = Rectangle({0.05f, 0.022f});
     Shape frame = Sweep(rib, {under(0.88f, 0.06f), under(0.88f, 0.5f), under(0.88f, 0.92f)});
-    frame += Sweep(rib, {under(0.85f, 0.1f), under(0.42f, 0.3f), under(0, 0.5f), under(-0.42f, 0.7f), under(-0.85f, 0.88f)}).Move(0, 0.004f, 0);
+    frame +=
+        Sweep(rib, {under(0.85f, 0.1f), under(0.42f, 0.3f), under(0, 0.5f), under(-0.42f, 0.7f), under(-0.85f, 0.88f)})
+            .Move(0, 0.004f, 0);
     for (float along : {0.08f, 0.9f})
         frame += Sweep(rib, {under(0, along), under(0.45f, along), under(0.86f, along)}).Move(0, 0.002f, 0);
     frame.Paint(Palette::Bodywork.Shaded(0.55f));
@@ -276,7 +283,7 @@ Shape Coachwork::EndPanel(float z) const {
     Path loop = Section(z, _style.sill, _style.belt);
     const Path right = loop;
     for (float across : DeckColumns())
- loop.push_back(OnDeck(-across, z));
+        loop.push_back(OnDeck(-across, z));
     for (auto point = right.rbegin(); point != right.rend(); ++point)
         loop.push_back({-point->x, point->y, z});
     Shape panel = Polygon(loop).Facing({0, 0, z}).Paint(Palette::Bodywork).DarkenBelow(_style.sill + 0.35f, 0.75f);
@@ -319,10 +326,11 @@ Shape Coachwork::Door(int bay) const {
     Shape door = Wall(from, to, bottom, [&](float) { return _style.belt; }, Palette::Vinyl);
     if (_style.cheap) {
         for (float z : {from, to}) {
-            Shape line = Skin({Section(z - 0.006f, bottom(z), _style.belt), Section(z + 0.006f, bottom(z), _style.belt)});
+            Shape line =
+                Skin({Section(z - 0.006f, bottom(z), _style.belt), Section(z + 0.006f, bottom(z), _style.belt)});
             door += line.Facing(Axis::Right).Move(0.003f, 0, 0).Paint(ShutFace);
-}
-}
+        }
+    }
     return door.Add(Strip(from, to)).Add(DoorFurniture(from, to)).Add(Glasshouse(_style).SideBay(bay));
 }
 
@@ -339,7 +347,8 @@ Shape Coachwork::Hood() const {
 
     for (float z : Spaced(from + 0.12f, from + 0.32f, 4)) {
         Shape louvre = Beam(OnDeck(0.54f, z), OnDeck(0.82f, z), {0.03f, 0.012f}, 0.004f).Paint(Palette::Bodywork);
-        louvre += Beam(OnDeck(0.55f, z - 0.014f), OnDeck(0.81f, z - 0.014f), {0.02f, 0.007f}).Paint(ShutFace.Shaded(0.4f));
+        louvre +=
+            Beam(OnDeck(0.55f, z - 0.014f), OnDeck(0.81f, z - 0.014f), {0.02f, 0.007f}).Paint(ShutFace.Shaded(0.4f));
         hood += louvre.MirrorCopyX();
     }
     Path spine;
@@ -358,7 +367,9 @@ Shape Coachwork::TrunkLid() const {
     for (float across : Spaced(-0.96f, 0.96f, 8))
         edge.push_back(OnDeck(across, from + 0.022f));
     Shape trim = Tube(edge, 0.008f, 6);
-    trim += Tube(Rounded(Path{{-0.09f, -0.005f, 0}, {-0.08f, 0.025f, 0}, {0.08f, 0.025f, 0}, {0.09f, -0.005f, 0}}, 0.02f, 2), 0.008f, 6)
+    trim += Tube(Rounded(Path{{-0.09f, -0.005f, 0}, {-0.08f, 0.025f, 0}, {0.08f, 0.025f, 0}, {0.09f, -0.005f, 0}},
+                         0.02f, 2),
+                 0.008f, 6)
                 .Move(OnDeck(0, from + 0.07f));
     trim += Cylinder(0.02f, 0.016f, 10, 0.004f).Move(OnDeck(0, from + 0.13f));
     trim += Beam(OnDeck(0.7f, to), OnDeck(0.7f, to - 0.13f), {0.035f, 0.026f}, 0.009f).MirrorCopyX();

@@ -8,7 +8,7 @@ namespace Tavrin::Models {
 /// Presses the sheet metal below a car's windows, in car space.
 class Coachwork {
 public:
-    static constexpr float Gap = 0.0015f;        ///< on each side of a shut line
+    static constexpr float Gap = 0.0015f;       ///< on each side of a shut line
     static constexpr float WallDepth = 0.125f;  ///< of wings and doors
     static constexpr float ShoulderInset = 0.085f;
     static constexpr float DeckCrown = 0.035f;
@@ -44,9 +44,9 @@ private:
         float to = 0;
         float rearBow = 0;
         float frontBow = 0;
-        
-        bool opens = false; ///< it has a shut line all round
- float ridge = 0;   ///< height of a raised strip down the middle
+
+        bool opens = false;  ///< it has a shut line all round
+        float ridge = 0;     ///< height of a raised strip down the middle
     };
 
     engine::Vec3 Tapered(engine::Vec3 point) const;
@@ -62,8 +62,8 @@ private:
     engine::Shape DoorFurniture(float from, float to) const;
     engine::Shape Deck(DeckSpan span, engine::Surface top) const;
     std::vector<float> DeckColumns() const;
- engine::Shape LidFrame(float from, float to) const;
- engine::Shape FixedDecks() const;
+    engine::Shape LidFrame(float from, float to) const;
+    engine::Shape FixedDecks() const;
     engine::Shape EndPanel(float z) const;
     float DoorBottom(float z) const;
 

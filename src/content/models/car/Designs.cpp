@@ -112,7 +112,8 @@ CarDesign Coupe() {
                      .pillars = {{0.55f, 0.02f}, {-0.6f, -0.52f}, {-1.2f, -0.74f}, {-1.54f, -0.84f}},
                      .bays = {Bay::Door, Bay::Window, Bay::Panel},
                      .headlamps = HeadlampStyle::Oblong,
-                     .plate = "GT 2800", .badge = "SPORT"},
+                     .plate = "GT 2800",
+                     .badge = "SPORT"},
             .mass = 1150,
             .paint = Color::Hex(0xd23b26),
             .wheels = WheelStyle::FiveSpoke,
@@ -194,8 +195,9 @@ CarDesign Bus() {
                    .wheelWidth = 0.3f,
                    .pillars = {{3.98f, 3.78f}},
                    .bays = {Bay::Door},
-                   .plate = "CT 0007", .windowCornerSteps = 1};
-    for (float z : Spaced(3, -3.75f, 6)) {
+                   .plate = "CT 0007",
+                   .windowCornerSteps = 1};
+    for (float z : Spaced(3, -3.75f, 5)) {
         body.pillars.push_back({z, z});
         body.bays.push_back(Bay::Window);
     }

@@ -42,7 +42,7 @@ Vec3 Fittings::TailLightCenter() const {
 }
 
 Vec3 Fittings::ExhaustMouth() const {
-    return {-0.42f, _style.sill + 0.03f, _style.tail - 0.14f};
+    return {-0.42f, _style.sill + 0.03f, _style.tail - 0.19f};
 }
 
 /// Facing +z.
@@ -174,18 +174,18 @@ Shape Fittings::Grille() const {
 
     const float barWidth = 2 * (lamp.x - (_style.headlamps == HeadlampStyle::Round ? 0.04f : 0.175f));
     const Surface bars = _style.chromeTrim ? Palette::Chrome : Palette::Iron;
-    const Shape bar = _style.cheap ? Card({barWidth, 0.01f}).Flip() : Box({barWidth, 0.011f, 0.02f}, 0.004f);
-    grille += Shape(bar).Move(0, -0.07f, 0.014f).Row(5, {0, 0.035f, 0}).Paint(bars);
+    const Shape bar = _style.cheap ? Card({barWidth, 0.01f}).Flip() : Box({barWidth, 0.011f, 0.008f}, 0.003f);
+    grille += Shape(bar).Move(0, -0.07f, 0.01f).Row(5, {0, 0.035f, 0}).Paint(bars);
     if (!_style.cheap) {
-        grille += Box({0.008f, size.y - 0.02f, 0.014f})
-                      .Move(-barWidth / 2, 0, 0.01f)
+        grille += Box({0.008f, size.y - 0.02f, 0.006f})
+                      .Move(-barWidth / 2, 0, 0.007f)
                       .Row(7, {barWidth / 6, 0, 0})
                       .Paint(bars.Shaded(0.7f));
         grille += Extrude({{0, -0.05f}, {0.036f, 0}, {0, 0.05f}, {-0.036f, 0}}, 0.02f, 0.004f)
-                      .Move(0, 0, 0.022f)
+                      .Move(0, 0, 0.016f)
                       .Paint(Palette::Chrome);
         grille += Extrude({{0, -0.033f}, {0.023f, 0}, {0, 0.033f}, {-0.023f, 0}}, 0.01f)
-                      .Move(0, 0, 0.03f)
+                      .Move(0, 0, 0.024f)
                       .Paint(Palette::Red);
     }
     return grille.Move(0, lamp.y, _style.nose);

@@ -20,8 +20,8 @@ constexpr Surface DarkGlass = Coat(0x1f2c38, Finish::Gloss);
 struct Window {
     Contour corners;  ///< lower left, lower right, upper right, upper left
     float margin = 0.035f;
-    std::optional<Surface> rim = Lining; ///< covers its outer edge, where that shows
- int bends = 1;  ///< pieces along the top and bottom edges
+    std::optional<Surface> rim = Lining;  ///< covers its outer edge, where that shows
+    int bends = 1;                        ///< pieces along the top and bottom edges
     Vec3 outward;
     std::function<Vec3(Vec2)> place;
 
@@ -69,7 +69,7 @@ Shape Glaze(const Window& window, const BodyStyle& style) {
         shape += ring(bead, 0.005f, pane, -0.006f).Paint(Palette::Rubber);
         shape += ring(pane, -0.006f, edge, -FrameDepth).Paint(Lining);
         if (window.rim)
- shape += ring(edge, -FrameDepth, edge, 0).Paint(*window.rim);
+            shape += ring(edge, -FrameDepth, edge, 0).Paint(*window.rim);
     }
     return facesOut ? shape : shape.Flip();
 }
@@ -119,8 +119,7 @@ Shape Glasshouse::SideBay(int bay) const {
     const Pillar& rear = _style.pillars[bay + 1];
     if (_style.bays[bay] == Bay::Panel) {
         Shape panel = Quad(OnPillar(rear, 0), OnPillar(rear, 1), OnPillar(front, 1), OnPillar(front, 0));
-        const Shape lining =
-            Shape(panel).Facing(Axis::Left).Move(-0.012f, 0, 0).Paint(Lining);
+        const Shape lining = Shape(panel).Facing(Axis::Left).Move(-0.012f, 0, 0).Paint(Lining);
         panel.Facing(Axis::Right).Paint(Palette::Bodywork);
         return _style.cheap ? panel : panel.Subdivide(0.6f).Add(lining);
     }
@@ -131,7 +130,8 @@ Shape Glasshouse::SideBay(int bay) const {
                               {front.atBelt - gap, 0},
                               {front.atRoof - gap, rise},
                               {rear.atRoof + gap, rise}},
-                  .margin = 0.024f, .rim = gap > 0 ? std::optional(Palette::Bodywork.Shaded(0.5f)) : std::nullopt,
+                  .margin = 0.024f,
+                  .rim = gap > 0 ? std::optional(Palette::Bodywork.Shaded(0.5f)) : std::nullopt,
                   .outward = Normalized(Vec3(rise, _style.tumblehome, 0)),
                   .place = place},
                  _style);
@@ -142,7 +142,8 @@ Shape Glasshouse::Posts() const {
     Shape posts;
     for (const Pillar& pillar : {_style.pillars.front(), _style.pillars.back()}) {
         const Vec3 inward(-0.016f, 0, 0);
-        posts += Rod(OnPillar(pillar, -0.04f) + inward, OnPillar(pillar, 1) + inward, 0.02f, _style.cheap ? 5 : 8).Paint(Palette::Bodywork);
+        posts += Rod(OnPillar(pillar, -0.04f) + inward, OnPillar(pillar, 1) + inward, 0.02f, _style.cheap ? 5 : 8)
+                     .Paint(Palette::Bodywork);
         const Vec3 inside(-0.028f, -0.008f, -0.012f * Sign(pillar.atBelt));
         if (!_style.cheap)
             posts += Rod(OnPillar(pillar, 0) + inside, OnPillar(pillar, 1) + inside, 0.021f, 6).Paint(Lining);

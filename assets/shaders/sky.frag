@@ -21,8 +21,8 @@ void main() {
 
     float offSun = 1.0 - dot(direction, towardsSun.xyz);
     float halo = 0.012 / (0.012 + offSun);
-    float disc = saturate((0.00035 - offSun) * 9000.0);
-    color += sqrt(sunLight.rgb) * halo * 0.36 * saturate(direction.y * 8.0) + disc * 0.7;
+    float disc = saturate((0.0003 - offSun) * 7000.0);
+    color += sqrt(sunLight.rgb) * halo * 0.36 * saturate(direction.y * 8.0) + disc * vec3(0.5, 0.36, 0.2);
 
     // Long thin clouds on a plane, their edges lit from the sun's side.
     vec2 onPlane = direction.xz / (max(direction.y, 0.0) + 0.16);

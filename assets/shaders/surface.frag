@@ -94,8 +94,8 @@ vec3 outdoorReflection(vec3 direction, float smoothness) {
     float sharpness = 1.0 / (1.05 - smoothness);
     float treeTops = 0.07 + 0.12 * abs(fract(direction.x * 2.3 + direction.z * 1.1) - 0.5);
     vec3 sky = skyColor(direction);
-    vec3 land = mix(groundLight.rgb * 0.25, skyLight.rgb * 0.7, saturate(-direction.y * 2.5));
-    return mix(land, sky * sky * 1.8, saturate((direction.y - treeTops) * sharpness * 4.0 + 0.5));
+    vec3 land = mix(groundLight.rgb * 0.1, skyLight.rgb * 0.75, saturate(-direction.y * 1.8 - 0.35));
+    return mix(land, (sky * sky + sunGlow.rgb * sunGlow.rgb * 0.12) * 2.0, saturate((direction.y - treeTops) * sharpness * 4.0 + 0.5));
 }
 
 // Dim walls under a ceiling with rows of lamps.
@@ -121,8 +121,8 @@ void addLamp(vec4 place, vec4 cone, vec3 light, Surface surface, vec3 mirrored, 
 // Creeps in by patches, first over what faces up. Glass stays clear enough to drive by.
 void frostOver(inout Surface surface) {
     vec2 pattern = texture(noise, frostUv).rg;
-    float hold = pattern.x * 0.75 + pattern.y * 0.25 + surface.normal.y * 0.12;
-    float frost = saturate((hold - 0.95 + frozen * 0.85) * 3.0) * (0.5 + 0.4 * pattern.y);
+    float hold = pattern.x * 0.82 + pattern.y * 0.18 + surface.normal.y * 0.12;
+    float frost = saturate((hold - 0.95 + frozen * 0.85) * 3.0) * (0.55 + 0.25 * pattern.y);
     surface.color = mix(surface.color, vec4(0.86, 0.92, 0.98, max(surface.color.a, 0.4)), frost);
     surface.smoothness *= 1.0 - frost * 0.7;
     surface.metallic *= 1.0 - frost;
@@ -155,10 +155,10 @@ vec4 shade(Surface surface) {
 #endif
     diffuse = albedo * max(diffuse, 0.0);
 
-#if GLOSSY
     float glancing = 1.0 - saturate(-dot(surface.normal, surface.sight));
     glancing *= glancing;
-    float fresnel = surface.smoothness * surface.smoothness * (0.08 + 0.62 * glancing * glancing);
+    float fresnel = surface.smoothness * surface.smoothness * (0.09 + 0.7 * glancing * glancing);
+#if GLOSSY
     vec3 reflected = surroundings * mix(vec3(fresnel), albedo, surface.metallic * 0.8) +
                      glints * mix(vec3(surface.smoothness * 0.6), albedo, surface.metallic);
     diffuse *= (1.0 - surface.metallic * 0.7) * (1.0 - fresnel);
@@ -166,6 +166,9 @@ vec4 shade(Surface surface) {
     float shine = min(alpha * 8.0, 1.0);
     float cover = alpha + (1.0 - alpha) * saturate(max(fresnel, reflected.g)) * shine;
     return vec4((diffuse * alpha + reflected * shine) / max(cover, 1e-3), cover);
+#elif SATIN
+    vec3 sheen = shadeLight * (fresnel * (1.5 + mirrored.y)) + glints * (surface.smoothness * 0.4);
+    return vec4(diffuse + sheen, surface.color.a);
 #else
     return vec4(diffuse, surface.color.a);
 #endif

@@ -56,7 +56,6 @@ Ray Camera::ScreenPointToRay(Vec2 pixel) const {
 }
 
 void Camera::OnEnable() {
-    _owesPicture = true;
     Graphics::JoinLoop();
 }
 

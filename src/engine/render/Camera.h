@@ -53,10 +53,9 @@ public:
     /// Starts on the near plane.
     Ray ScreenPointToRay(Vec2 pixel) const;
 
-    /// For a camera with a texture: it has been enabled since its picture was last drawn. When frames go undrawn, the
-    /// next picture makes up for it.
-    bool OwesPicture() const { return _owesPicture || Enabled(); }
-    void MarkPictureDrawn() { _owesPicture = false; }
+    /// The last frame in which it was enabled while nothing was being drawn, until a later picture makes up for it.
+    std::optional<int> MissedFrame() const { return _missedFrame; }
+    void SetMissedFrame(std::optional<int> frame) { _missedFrame = frame; }
 
 private:
     void OnEnable() override;
@@ -64,7 +63,7 @@ private:
     /// Half of the picture's width and height in metres, at a distance.
     Vec2 HalfExtent(float distance) const;
 
-    bool _owesPicture = false;
+    std::optional<int> _missedFrame;
 };
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 struct Atmosphere {
     float sunHeading = 235;   ///< degrees of yaw at which the sun stands
     float sunElevation = 17;  ///< degrees
-    Color sunColor = Color::Hex(0xffc48a);
-    float sunIntensity = 1.7f;
+    Color sunColor = Color::Hex(0xffc784);
+    float sunIntensity = 1.6f;
 
     Color zenith = Color::Hex(0x2f4f8c);
     Color horizon = Color::Hex(0xa9b4d6);  ///< away from the sun; the fog takes the horizon's colours
@@ -19,7 +19,7 @@ struct Atmosphere {
 
     Color skyLight = Color::Hex(0x8fa6d8);     ///< ambient, on what faces up
     Color groundLight = Color::Hex(0x777f9f);  ///< ambient, on what faces down
-    float fogDistance = 260;                   ///< metres at which half is hidden
+    float fogDistance = 230;                   ///< metres at which half is hidden
     float exposure = 1.25f;
     FIELDS(Atmosphere, sunHeading, sunElevation, sunColor, sunIntensity, zenith, horizon, sunGlow, cloudColor, stars,
            skyLight, groundLight, fogDistance, exposure)

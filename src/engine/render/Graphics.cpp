@@ -43,11 +43,16 @@ void KeepFreedMemory() {
 }
 
 void DrawStep() {
-    if (painter && drawsEveryFrame)
+    bool draws = painter && drawsEveryFrame;
+    if (draws)
         Log::Guarded([] { painter->DrawToWindow(); });
-    for (const Ref<Camera>& camera : ToRefs(Camera::Live()))
-        if (camera)
-            Log::Guarded([&] { camera->Rendered(); });
+    for (const Ref<Camera>& camera : ToRefs(Camera::Live())) {
+        if (!camera)
+            continue;
+        if (!draws)
+            camera->SetMissedFrame(Time::FrameCount());
+        Log::Guarded([&] { camera->Rendered(); });
+    }
 }
 
 }  // namespace

@@ -35,14 +35,15 @@ struct Material {
     Vec4 textureScaleOffset{1, 1, 0, 0};  ///< "_BaseMap_ST" or "_MainTex_ST": scale xy, offset xy
     /// Lays the texture along the world's axes, once a metre times its scale. The mesh needs no coordinates.
     bool worldMapped = false;
-    /// 0 is matte and cheapest. Above that it reflects sky and lamps: plastic 0.3, paint 0.8, glass and chrome 0.95.
+    /// 0 is matte and cheapest. Plastic, 0.3, has a sheen. From 0.45 it is glossy and mirrors the sky: paint is 0.8,
+    /// glass and chrome 0.95.
     float smoothness = 0;
     float metallic = 0;
     Color emission = Colors::Black;  ///< "_EmissionColor"; may exceed 1
     bool emissionEnabled = true;     ///< the keyword "_EMISSION"
     Color rim = Colors::Clear;       ///< "_RimColor": shows at grazing angles, by its alpha
     float snowCover = 0;             ///< 0..1: whitens what faces up
-    float frozen = 0;                ///< "_Frozen", 0..1: frost, on smooth materials only
+    float frozen = 0;                ///< "_Frozen", 0..1: frost, on glossy materials only
     float blurIntensity = 1;         ///< "_BlurIntensity": scales the opacity
     float intensity = 1;             ///< "_Intensity": how thickly a Snowfall falls
     bool doubleSided = false;

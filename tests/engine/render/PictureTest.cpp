@@ -262,6 +262,7 @@ TEST_F(PictureTest, AMirrorShowsWhatIsBeforeItOnTheSameSide) {
     AddBox({2, 2, -6}, Vec3(1), Plain(Colors::Red));
 
     // As a camera that is on for a few frames a second is, in a game whose frames are not all drawn.
+    RunFrames();
     glass.Require<Camera>().SetEnabled(false);
     EXPECT_GT(Seen({2, 2, 6}).r - Seen({2, 2, 6}).g, 0.7f);
     EXPECT_LT(Seen({-2, 2, 6}).r - Seen({-2, 2, 6}).g, 0.3f);
@@ -287,6 +288,16 @@ TEST_F(PictureTest, TheOverlayIsClippedShowsIconsAndOutlastsTheCamera) {
         EXPECT_THAT(picture.At(130, 30), LooksLike(Colors::Green));
         EXPECT_THAT(picture.At(101, 1), LooksLike(Colors::Blue));
     }
+}
+
+TEST_F(PictureTest, WithoutACameraTheLastPictureShowsEvenIfItsFrameWentUndrawn) {
+    MeshRenderer& box = AddBox({}, Vec3(2), Plain(Colors::Red));
+    RunFrames();
+    camera->Owner().SetActive(false);
+    RunFrames();
+    EXPECT_THAT(Seen({}), LooksLike(Colors::Red));
+    box.SetEnabled(false);
+    EXPECT_THAT(Seen({}), LooksLike(Colors::Red));
 }
 
 TEST_F(PictureTest, ImageEffectsActOnlyWhileTheVolumeIsEnabled) {

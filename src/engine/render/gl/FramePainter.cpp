@@ -28,6 +28,22 @@ const PostProcessVolume* EffectsOf(const std::vector<Camera*>& cameras) {
     return nullptr;
 }
 
+/// The camera whose picture would now be left on the screen, had every frame been drawn.
+Camera* TakeLastMissedCamera() {
+    Camera* last = nullptr;
+    std::pair<int, float> latest{-1, 0};
+    for (Camera* camera : Scene::FindAll<Camera>(Inactive::Include)) {
+        if (camera->targetTexture || !camera->MissedFrame())
+            continue;
+        if (std::pair order{*camera->MissedFrame(), camera->depth}; order >= latest) {
+            latest = order;
+            last = camera;
+        }
+        camera->SetMissedFrame({});
+    }
+    return last;
+}
+
 /// The cameras that show on the screen: the last one with a background of its own, and those that draw over it.
 std::vector<Camera*> ScreenCameras() {
     std::vector<Camera*> cameras;
@@ -38,6 +54,8 @@ std::vector<Camera*> ScreenCameras() {
             cameras.clear();
         cameras.push_back(camera);
     }
+    if (Camera* missed = TakeLastMissedCamera(); missed && cameras.empty())
+        cameras.push_back(missed);
     return cameras;
 }
 
@@ -77,7 +95,7 @@ void FramePainter::Prepare() {
         _worldPass.PrepareShadows(viewer->CurrentView(), viewer->renderShadows);
 
     for (Camera* camera : Scene::FindAll<Camera>())
-        if (camera->targetTexture && camera->OwesPicture())
+        if (camera->targetTexture && (camera->Enabled() || camera->MissedFrame()))
             DrawTexture(*camera, viewer);
     if (viewer)
         DrawWorld(cameras);
@@ -98,7 +116,7 @@ void FramePainter::DrawTexture(Camera& camera, const Camera* viewer) {
 
     _device.TargetOf(camera.targetTexture).Begin({.size = camera.PixelSize()});
     _worldPass.Draw(camera, *view);
-    camera.MarkPictureDrawn();
+    camera.SetMissedFrame({});
 }
 
 void FramePainter::DrawWorld(const std::vector<Camera*>& cameras) {

@@ -9,21 +9,14 @@ constexpr int LogSize = 2000;
 
 std::string Preamble(const ShaderKey& key) {
     const std::pair<const char*, int> switches[] = {
-        {"LIT", key.lit},
-        {"TEXTURED", key.textured},
-        {"GLOSSY", key.glossy},
-        {"FROST", key.frost},
-        {"BLENDED", key.blended},
-        {"ROOM", key.room},
-        {"CUTOUT", key.cutout},
-        {"DECAL", key.decal},
-        {"SOFT_SHADOWS", key.softShadows},
-        {"LAMPS", key.lamps},
-        {"VERTEX_LAMPS", key.vertexLamps},
-        {"SPREAD", key.spread},
-        {"DISTANCE_FIELD", key.distanceField},
-        {"BRIGHT", key.bright},
-        {"SMOOTH_EDGES", key.smoothEdges},
+        {"LIT", key.lit},         {"TEXTURED", key.textured},
+        {"SATIN", key.satin},     {"GLOSSY", key.glossy},
+        {"FROST", key.frost},     {"BLENDED", key.blended},
+        {"ROOM", key.room},       {"CUTOUT", key.cutout},
+        {"DECAL", key.decal},     {"SOFT_SHADOWS", key.softShadows},
+        {"LAMPS", key.lamps},     {"VERTEX_LAMPS", key.vertexLamps},
+        {"SPREAD", key.spread},   {"DISTANCE_FIELD", key.distanceField},
+        {"BRIGHT", key.bright},   {"SMOOTH_EDGES", key.smoothEdges},
         {"EFFECTS", key.effects},
     };
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
@@ -32,30 +25,36 @@ std::string Preamble(const ShaderKey& key) {
     return text + AssetFiles::ReadText("shaders/scene.glsl") + "#line 1\n";
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& preamble, std::string_view file) {
+GLuint Compile(GLenum stage, const std::string& preamble, std::string_view file) {
     std::string source = preamble + AssetFiles::ReadText(fmt::format("shaders/{}", file));
     const char* text = source.c_str();
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
 
     GLint compiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled)
+        return shader;
     char log[LogSize] = "";
     glGetShaderInfoLog(shader, LogSize, nullptr, log);
     glDeleteShader(shader);
-    if (!compiled)
-        throw std::runtime_error(fmt::format("The shader {} does not compile: {}", file, log));
+    throw std::runtime_error(fmt::format("The shader {} does not compile: {}", file, log));
 }
 
 }  // namespace
 
 Program::Program(const ShaderKey& key) : _name(glCreateProgram()) {
     std::string preamble = Preamble(key);
-    Attach(_name, GL_VERTEX_SHADER, preamble, key.vertex);
-    Attach(_name, GL_FRAGMENT_SHADER, preamble, key.fragment);
+    const GLuint shaders[] = {Compile(GL_VERTEX_SHADER, preamble, key.vertex),
+                              Compile(GL_FRAGMENT_SHADER, preamble, key.fragment)};
+    for (GLuint shader : shaders)
+        glAttachShader(_name, shader);
     glLinkProgram(_name);
+    for (GLuint shader : shaders) {
+        glDetachShader(_name, shader);
+        glDeleteShader(shader);
+    }
 
     GLint linked = 0;
     glGetProgramiv(_name, GL_LINK_STATUS, &linked);

@@ -7,8 +7,8 @@
 namespace engine::gl {
 namespace {
 
-/// On a rougher surface a lamp's glint is not worth its cost.
-constexpr float LeastGlinting = 0.45f;
+/// A rougher surface mirrors nothing that can be made out, and gets by with a sheen.
+constexpr float LeastGlossy = 0.45f;
 
 int RoundUp(int count, int step) {
     return (count + step - 1) / step * step;
@@ -19,7 +19,7 @@ float OpacityOf(const Material& material) {
 }
 
 bool IsGlossy(const Material& material) {
-    return material.shading == Shading::Lit && (material.smoothness > 0 || material.metallic > 0);
+    return material.shading == Shading::Lit && (material.smoothness >= LeastGlossy || material.metallic > 0);
 }
 
 void SetMaterial(Program& program, const Material& material) {
@@ -44,6 +44,7 @@ ShaderKey SurfacePass::ShaderFor(const Material& material, int lamps) {
             .fragment = "surface.frag",
             .lit = lit,
             .textured = material.texture != nullptr,
+            .satin = lit && !glossy && material.smoothness > 0,
             .glossy = glossy,
             .frost = glossy && material.frozen > 0,
             .blended = material.blending >= Blending::Alpha,
@@ -100,7 +101,7 @@ Program& SurfacePass::Prepare(const ShownSurface& surface, const Material& mater
     Lamps::Choice lamps;
     if (material.shading == Shading::Lit) {
         float scale = Max(Length(Vec3(surface.toWorld[0])), Length(Vec3(surface.toWorld[2])));
-        lamps = _lamps.For({lit, _device.VertexSpacing(surface.mesh) * scale, material.smoothness > LeastGlinting});
+        lamps = _lamps.For({lit, _device.VertexSpacing(surface.mesh) * scale, IsGlossy(material)});
     }
     ShaderKey key = ShaderFor(material, lamps.perPixel.count, lit);
     key.vertexLamps = RoundUp(lamps.perVertex.count, 4);

@@ -108,6 +108,7 @@ void WorldPass::WarmUp() {
     auto texture = std::make_shared<Texture>(2, 2);
     const Material common[] = {{},
                                {.texture = texture},
+                               {.smoothness = 0.3f},
                                {.smoothness = 1},
                                {.smoothness = 1, .frozen = 1},
                                {.blending = Blending::Alpha, .smoothness = 1},
@@ -117,7 +118,9 @@ void WorldPass::WarmUp() {
     _device.Bind(Unit::BaseMap, texture);
     for (const Material& material : common) {
         for (int lamps : {0, 2, 4}) {
-            _device.Use(SurfacePass::ShaderFor(material, lamps)).Set("objectToWorld", Mat4());
+            ShaderKey key = SurfacePass::ShaderFor(material, lamps);
+            key.vertexLamps = 2 * lamps;
+            _device.Use(key).Set("objectToWorld", Mat4());
             _device.SetState(SurfacePass::StateFor(material));
             _device.Draw(speck, speck->SubMeshAt(0));
         }

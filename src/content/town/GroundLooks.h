@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+/// The materials of what lies underfoot. Each is made on first use and kept.
+namespace Tavrin::Town::GroundLooks {
+
+using Look = std::shared_ptr<engine::Material>;
+
+inline constexpr engine::Color FreshSnow = engine::Color::Hex(0xf4f7fc);
+inline constexpr engine::Color TroddenSnow = engine::Color::Hex(0xdfe2ea);
+inline constexpr engine::Color Slush = engine::Color::Hex(0x85868f);
+/// Metres of road to one repeat of its texture.
+inline constexpr float RoadRepeat = 20;
+
+// Across u lies the road's whole width.
+Look ClearedRoad();
+Look SnowyRoad();
+
+// These are mapped by the world's axes, and take their colour from the vertices.
+Look Drifts();
+Look Trodden();
+Look Ice();
+Look Concrete();
+
+/// The marks of a pair of wheels, see-through between them.
+Look Tracks();
+/// The same look for a sheet that fades out over another by its vertices' alpha.
+Look Fading(const Look& look);
+
+}  // namespace Tavrin::Town::GroundLooks

@@ -1,0 +1,47 @@
+#include "content/town/Placing.h"
+
+#include "content/GameLayers.h"
+#include "engine/physics/Colliders.h"
+
+using namespace engine;
+
+namespace Tavrin::Town {
+
+MeshRenderer& AddStill(Object& parent, std::string name, const Models::Model& model) {
+    return parent.AddChild(std::move(name)).Add<MeshRenderer>([&](MeshRenderer& renderer) {
+        renderer.mesh = model.mesh;
+        renderer.materials = model.materials;
+        renderer.isStatic = true;
+    });
+}
+
+MeshRenderer& AddStill(Object& parent, std::string name, Shape shape, std::shared_ptr<Material> material) {
+    for (Shape::Face& face : shape.faces)
+        face.material = int(Models::Finish::Matte);
+    return AddStill(parent, std::move(name), Models::Model(shape).With(Models::Finish::Matte, std::move(material)));
+}
+
+Object& AddSolid(Object& parent, Bounds box, Pose pose) {
+    Object& solid = parent.AddChild("Solid", pose.position, pose.rotation);
+    solid.SetLayer(GameLayers::Obstacle);
+    AddBoxCollider(solid, box.Size(), box.Center()).SetMaterial(GroundMaterial(Content::Ground::Concrete));
+    return solid;
+}
+
+void MakeDrivable(Object& object, const Shape& shape, Content::Ground ground) {
+    object.Add<MeshCollider>([&](MeshCollider& collider) {
+        collider.SetSharedMesh(std::make_shared<Mesh>(shape.Build()));
+        collider.SetMaterial(GroundMaterial(ground));
+    });
+}
+
+Light& AddLamp(Object& parent, Vec3 position, LampLook look) {
+    return parent.AddChild("Lamp", position).Add<Light>([&](Light& light) {
+        light.color = look.color;
+        light.intensity = look.intensity;
+        light.range = look.range;
+        light.drawDistance = look.drawDistance;
+    });
+}
+
+}  // namespace Tavrin::Town

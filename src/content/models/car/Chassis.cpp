@@ -140,8 +140,10 @@ Shape Structure(const BodyStyle& style) {
                      .Paint(InnerMetal)
                      .DarkenBelow(style.belt, 0.4f)
                      .PaintWhere(Palette::Carpet, [](Vec3, Vec3 normal) { return normal.z < -0.5f; });
-    if (style.HasTrunk())
-        structure += Bulkhead(style, style.CabinEnd() + 0.04f).Paint(Palette::Carpet);
+    const float wall = style.WellWall() - 0.003f;
+    const Vec3 axleHump(wall, style.wheelRadius + 0.1f, -between);
+    structure += BoxBetween({-wall, style.sill + 0.03f, -style.axle - 0.14f}, axleHump, 0.02f).Paint(Palette::Carpet);
+    if (style.HasTrunk()) structure += Bulkhead(style, style.CabinEnd() + 0.04f).Paint(Palette::Carpet);
     return structure;
 }
 

@@ -228,7 +228,7 @@ CarDesign DesignOf(CarKind kind) {
     case CarKind::Saloon:
         break;
     }
-    return {.paint = Color::Hex(0x8fb4d6)};
+    return {.paint = Color::Hex(0x86304a)};
 }
 
 }  // namespace Tavrin::Models

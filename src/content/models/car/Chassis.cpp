@@ -143,7 +143,8 @@ Shape Structure(const BodyStyle& style) {
     const float wall = style.WellWall() - 0.003f;
     const Vec3 axleHump(wall, style.wheelRadius + 0.1f, -between);
     structure += BoxBetween({-wall, style.sill + 0.03f, -style.axle - 0.14f}, axleHump, 0.02f).Paint(Palette::Carpet);
-    if (style.HasTrunk()) structure += Bulkhead(style, style.CabinEnd() + 0.04f).Paint(Palette::Carpet);
+    if (style.HasTrunk())
+        structure += Bulkhead(style, style.CabinEnd() + 0.04f).Paint(Palette::Carpet);
     return structure;
 }
 

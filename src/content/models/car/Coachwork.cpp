@@ -96,10 +96,9 @@ std::vector<float> Coachwork::Stations(float from, float to) const {
     const float doorArch = _style.axle - radius - 0.07f;
     wanted.push_back(0.02f - doorArch);
     if (!_style.cheap) {
-        wanted.insert(wanted.end(),
-                      {from + SeamWidth, to - SeamWidth, _style.nose - EndRoll + SeamWidth,
-                       _style.tail + EndRoll - SeamWidth, _style.nose - 0.045f, _style.nose - 0.018f,
-                       _style.tail + 0.045f, _style.tail + 0.018f, -doorArch, -doorArch - 0.025f});
+        wanted.insert(wanted.end(), {from + SeamWidth, to - SeamWidth, _style.nose - EndRoll + SeamWidth,
+                                     _style.tail + EndRoll - SeamWidth, _style.nose - 0.045f, _style.nose - 0.018f,
+                                     _style.tail + 0.045f, _style.tail + 0.018f, -doorArch, -doorArch - 0.025f});
     }
     std::erase_if(wanted, [&](float z) { return z < from + 0.002f || z > to - 0.002f; });
     wanted.push_back(to);

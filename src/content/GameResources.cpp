@@ -2,12 +2,14 @@
 
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
+#include "content/screens/driving/VehicleScreen.h"
 
 namespace Tavrin::Content {
 
 void RegisterGameResources() {
     RegisterVehicleResources();
     RegisterSaloonTemplate();
+    RegisterVehicleControlResources();
 }
 
 }  // namespace Tavrin::Content

@@ -10,6 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Snowfall.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "content/screens/driving/VehicleScreen.h"
+#include "content/vehicles/VehicleCamera.h"
 
 using namespace engine;
 using namespace engine::Shapes;
@@ -209,6 +211,8 @@ void AddPlace() {
 void BuildScene() {
     AddPlace();
     Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
+    AddVehicleCamera(Object::Create("Camera Rig"));
+    AddVehicleScreen();
     const Pose start = StartOn(Ground::Asphalt);
     Resources::LoadTemplate(SaloonTemplate)->Instantiate(start.position, start.rotation).SetName("Saloon");
 }

@@ -6,6 +6,7 @@
 #include "vehicle/aids/Zelk_FuelTank.h"
 #include "vehicle/aids/Zelk_Limiter.h"
 #include "vehicle/aids/Zelk_Nos.h"
+#include "content/vehicles/VehicleCamera.h"
 
 using namespace engine;
 
@@ -47,6 +48,7 @@ BuiltVehicle BuildSaloon(Object& root) {
 void RegisterSaloonTemplate() {
     Resources::RegisterTemplate(SaloonTemplate, [](Object& root) {
         const BuiltVehicle saloon = BuildSaloon(root);
+        AddCameraMounts(saloon, Saloon::Layout());
         saloon.AddAddon<Zelk_FuelTank>("Fuel Tank");
         saloon.AddAddon<Zelk_Nos>("Nitrous");
         saloon.AddAddon<Zelk_Limiter>("Limiter").SetUpForGearbox();

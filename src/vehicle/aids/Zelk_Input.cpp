@@ -32,7 +32,8 @@ void Zelk_Input::OnEnable() {
     ListenToEngineButtons();
     ListenToAidButtons();
     ListenToGearButtons();
-    ListenToRecorderButtons();
+    ListenToLightButtons();
+    ListenToAddonButtons();
 }
 
 void Zelk_Input::OnDisable() {

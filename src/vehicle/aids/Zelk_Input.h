@@ -74,7 +74,8 @@ private:
     void ListenToEngineButtons();
     void ListenToAidButtons();
     void ListenToGearButtons();
-    void ListenToRecorderButtons();
+    void ListenToLightButtons();
+    void ListenToAddonButtons();
     void Inform(const std::string& text) const;
 
     engine::Ref<Zelk_InputSource> _inputManager;

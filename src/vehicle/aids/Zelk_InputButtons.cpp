@@ -8,6 +8,8 @@
 #include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_Settings.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
+#include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle/trailer/Zelk_TrailerController.h"
 
 using namespace engine;
 using Buttons = Zelk_InputSource;
@@ -95,7 +97,33 @@ void Zelk_Input::ListenToGearButtons() {
     });
 }
 
-void Zelk_Input::ListenToRecorderButtons() {
+void Zelk_Input::ListenToLightButtons() {
+    const auto beam = [this](Event<>& button, bool Zelk_Lights::* on, const char* text) {
+        Listen(button, &Zelk_CarController::Lights, [this, on, text](Zelk_Lights& lights) {
+            lights.*on = !(lights.*on);
+            Inform(text + ToText(lights.*on));
+        });
+    };
+    const auto indicator = [this](Event<>& button, bool Zelk_Lights::* on, const char* text) {
+        Listen(button, &Zelk_CarController::Lights, [this, on, text](Zelk_Lights& lights) {
+            const bool wasOn = lights.*on;
+            lights.indicatorsLeft = lights.indicatorsRight = lights.indicatorsAll = false;
+            lights.*on = !wasOn;
+            Inform(text + ToText(lights.*on));
+        });
+    };
+    beam(Buttons::OnPressedLowBeamLights, &Zelk_Lights::lowBeamHeadlights, "Switched Low Beam Lights To ");
+    beam(Buttons::OnPressedHighBeamLights, &Zelk_Lights::highBeamHeadlights, "Switched High Beam Lights To ");
+    indicator(Buttons::OnPressedLeftIndicatorLights, &Zelk_Lights::indicatorsLeft, "Switched Left Indicators To ");
+    indicator(Buttons::OnPressedRightIndicatorLights, &Zelk_Lights::indicatorsRight, "Switched Right Indicators To ");
+    indicator(Buttons::OnPressedIndicatorLights, &Zelk_Lights::indicatorsAll, "Switched All Indicators To ");
+}
+
+void Zelk_Input::ListenToAddonButtons() {
+    Listen(Buttons::OnTrailerDetach, &Zelk_CarController::HeldTrailer, [this](Zelk_TrailerController& trailer) {
+        trailer.DetachTrailer();
+        Inform("Trailer Detached");
+    });
     Listen(Buttons::OnRecord, RecorderOf, [this](IZelk_Recorder& recorder) {
         recorder.Record();
         Inform(recorder.IsRecording() ? "Recording Started" : "Recording Stopped");

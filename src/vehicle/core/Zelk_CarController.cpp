@@ -11,6 +11,9 @@
 #include "vehicle/drivetrain/Zelk_Clutch.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
+#include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle/trailer/Zelk_TrailerAttacher.h"
+#include "vehicle/trailer/Zelk_TrailerController.h"
 
 #include <algorithm>
 
@@ -86,9 +89,20 @@ bool Zelk_CarController::HasComputerDriver() {
     return addons && addons->AI();
 }
 
+Zelk_TrailerController* Zelk_CarController::HeldTrailer() {
+    Zelk_OtherAddons* addons = OtherAddonsManager();
+    return addons && addons->TrailAttacher() ? addons->TrailAttacher()->attachedTrailer.Get() : nullptr;
+}
+
+Zelk_TrailerController* Zelk_CarController::ConnectedTrailer() {
+    Zelk_TrailerController* trailer = HeldTrailer();
+    return trailer && trailer->attached ? trailer : nullptr;
+}
+
 void Zelk_CarController::OnPhysicsStep() {
     ReadPlayerInputs();
     ReadVehicleInputs();
+    ReadLights();
     ReadEngine();
     ReadGearbox();
     ReadSpeeds();
@@ -120,6 +134,17 @@ void Zelk_CarController::ReadVehicleInputs() {
     nosInput_V = nos && nos->nosInUse ? 1 : 0;
     if (const Zelk_Axle* front = FrontAxle())
         steerAngle = front->steerAngle;
+}
+
+void Zelk_CarController::ReadLights() {
+    const Zelk_Lights* lights = Lights();
+    if (!lights)
+        return;
+    lowBeamLights = lights->lowBeamHeadlights;
+    highBeamLights = lights->highBeamHeadlights;
+    indicatorsLeftLights = lights->indicatorsLeft;
+    indicatorsRightLights = lights->indicatorsRight;
+    indicatorsAllLights = lights->indicatorsAll;
 }
 
 void Zelk_CarController::ReadEngine() {

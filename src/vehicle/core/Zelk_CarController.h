@@ -65,7 +65,9 @@ public:
     float physicalSpeed() const { return speed; }
     float absoluteSpeed() const { return engine::Abs(speed); }
     bool IsGrounded();
-    /// None unless one is coupled.
+    /// The trailer that the hitch has last touched and not let go of.
+    Zelk_TrailerController* HeldTrailer();
+    /// The same, once it is coupled.
     Zelk_TrailerController* ConnectedTrailer();
     bool IsControllableByPlayer() const { return canControl && !externalControl; }
     void SetCanControl(bool state) { canControl = state; }
@@ -100,6 +102,7 @@ private:
     engine::Routine ApplyBehaviorAfterStep();
     void ReadPlayerInputs();
     void ReadVehicleInputs();
+    void ReadLights();
     void ReadEngine();
     void ReadGearbox();
     void ReadSpeeds();

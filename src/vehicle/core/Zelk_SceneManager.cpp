@@ -10,6 +10,7 @@
 #include "vehicle/core/Zelk_Events.h"
 #include "vehicle/core/Zelk_InputSource.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
+#include "vehicle/trailer/Zelk_TrailerController.h"
 
 #include <algorithm>
 
@@ -138,6 +139,12 @@ void Zelk_SceneManager::Transport(Vec3 position, Quat rotation) {
 }
 
 void Zelk_SceneManager::Transport(Zelk_CarController* vehicle, Vec3 position, Quat rotation) {
+    if (Zelk_TrailerController* trailer = vehicle ? vehicle->ConnectedTrailer() : nullptr) {
+        const Rigidbody& car = *vehicle->Rigid();
+        Rigidbody& towed = trailer->Rigid();
+        const Quat turn = rotation * Inverse(car.Rotation());
+        PlaceAtRest(towed, position + turn * (towed.Position() - car.Position()), turn * towed.Rotation());
+    }
     Transport(vehicle, position, rotation, true);
 }
 

@@ -3,10 +3,8 @@
 #include "vehicle/aids/Zelk_Stability.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_Events.h"
-#include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/effects/Zelk_Lights.h"
-#include "vehicle/trailer/Zelk_TrailerAttacher.h"
 #include "vehicle/trailer/Zelk_TrailerController.h"
 #include "vehicle_control/input/Zelk_InputManager.h"
 
@@ -78,9 +76,8 @@ void Zelk_UI_DashboardButton::Act() {
 
 void Zelk_UI_DashboardButton::DetachTrailer() {
     Zelk_CarController* car = ZelkSceneManager().activePlayerVehicle;
-    Zelk_OtherAddons* addons = car ? car->OtherAddonsManager() : nullptr;
-    if (addons && addons->TrailAttacher() && addons->TrailAttacher()->attachedTrailer)
-        addons->TrailAttacher()->attachedTrailer->DetachTrailer();
+    if (car && car->HeldTrailer())
+        car->HeldTrailer()->DetachTrailer();
 }
 
 void Zelk_UI_DashboardButton::CheckImage() {

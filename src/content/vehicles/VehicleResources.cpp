@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_Settings.h"
+#include "content/vehicles/SaloonVehicle.h"
 
 using namespace engine;
 
@@ -33,6 +34,7 @@ void RegisterVehicleResources() {
     GameLayers::Define();
     RegisterGrounds();
     Resources::Register<Zelk_Settings>("Zelk_Settings", MakeSettings);
+    RegisterSaloonTemplate();
 }
 
 }  // namespace Tavrin::Content

@@ -20,6 +20,9 @@ class Zelk_WheelCamera;
 /// the rig's child "Pivot".
 class Zelk_Camera : public Zelk_GenericComponent, public IZelk_Camera {
 public:
+    /// It announces itself before any vehicle does, or the first vehicle would find no camera to follow it.
+    static constexpr int ExecutionOrder = Zelk_Order::Input;
+
     enum class CameraMode { TPS, FPS, WHEEL, FIXED, CINEMATIC, TOP, TRUCKTRAILER };
     enum class TPSMode { TPS1, TPS2 };
 

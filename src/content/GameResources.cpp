@@ -3,6 +3,7 @@
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
 #include "content/screens/driving/VehicleScreen.h"
+#include "content/vehicles/VehicleResources.h"
 
 namespace Tavrin::Content {
 

@@ -2,7 +2,11 @@
 
 #include "content/models/Lettering.h"
 #include "content/models/Model.h"
+#include "content/screens/driving/VehicleOptions.h"
+#include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
+#include "content/vehicles/TrailerVehicle.h"
+#include "content/vehicles/VehicleCamera.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/geometry/Textures.h"
 #include "engine/physics/Colliders.h"
@@ -10,8 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Snowfall.h"
 #include "vehicle/core/Zelk_SceneManager.h"
-#include "content/screens/driving/VehicleScreen.h"
-#include "content/vehicles/VehicleCamera.h"
+#include "vehicle/trailer/Zelk_TransportOnTrigger.h"
 
 using namespace engine;
 using namespace engine::Shapes;
@@ -166,6 +169,24 @@ Shape JunctionPoles() {
     return arm.Ring(4).Move(Junction);
 }
 
+/// It stands behind the start, so that reversing couples it.
+void AddTrailer() {
+    Object& trailer = Object::Create("Trailer");
+    trailer.SetPosition(StartOn(Ground::Asphalt).position + Axis::Back * 12.f);
+    BuildTrailer(trailer);
+}
+
+/// A gate at the far end of the straight that puts a car back on the start.
+void AddShortCut() {
+    Object& gate = Object::Create("Short Cut");
+    gate.SetPosition({0, 0, StraightEnd + 20});
+    Models::AddModel(gate, "Sign", Signboard("TO START").Move(RoadWidth / 2 + 4, 0, 0));
+    AddBoxCollider(gate, {RoadWidth, 8, 4}).SetTrigger(true);
+    Object& start = gate.AddChild("Start");
+    start.SetPosition(StartOn(Ground::Asphalt).position);
+    gate.Add<Zelk_TransportOnTrigger>().transportToHere = start;
+}
+
 }  // namespace
 
 Pose StartOn(Ground ground) {
@@ -212,7 +233,9 @@ void BuildScene() {
     AddPlace();
     Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
     AddVehicleCamera(Object::Create("Camera Rig"));
-    AddVehicleScreen();
+    AddVehicleOptions(AddVehicleScreen());
+    AddTrailer();
+    AddShortCut();
     const Pose start = StartOn(Ground::Asphalt);
     Resources::LoadTemplate(SaloonTemplate)->Instantiate(start.position, start.rotation).SetName("Saloon");
 }

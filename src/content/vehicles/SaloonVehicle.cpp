@@ -1,12 +1,14 @@
 #include "content/vehicles/SaloonVehicle.h"
 
 #include "content/models/Saloon.h"
+#include "content/vehicles/TrailerVehicle.h"
+#include "content/vehicles/VehicleCamera.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/scene/Resources.h"
 #include "vehicle/aids/Zelk_FuelTank.h"
 #include "vehicle/aids/Zelk_Limiter.h"
 #include "vehicle/aids/Zelk_Nos.h"
-#include "content/vehicles/VehicleCamera.h"
+#include "vehicle_control/input/Zelk_Recorder.h"
 
 using namespace engine;
 
@@ -49,6 +51,8 @@ void RegisterSaloonTemplate() {
     Resources::RegisterTemplate(SaloonTemplate, [](Object& root) {
         const BuiltVehicle saloon = BuildSaloon(root);
         AddCameraMounts(saloon, Saloon::Layout());
+        AddHitch(saloon, Saloon::Layout().hitch);
+        saloon.AddAddon<Zelk_Recorder>("Recorder");
         saloon.AddAddon<Zelk_FuelTank>("Fuel Tank");
         saloon.AddAddon<Zelk_Nos>("Nitrous");
         saloon.AddAddon<Zelk_Limiter>("Limiter").SetUpForGearbox();

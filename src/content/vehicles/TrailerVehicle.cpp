@@ -51,7 +51,8 @@ Zelk_TrailerController::TrailerWheel AddWheel(Object& root, int side) {
     wheel.radius = TrailerModel::WheelRadius;
     wheel.suspensionDistance = Travel;
     wheel.suspensionSpring = {.spring = 30000, .damper = 2500};
-    return {.wheelCollider = wheel, .wheelModel = AddModel(root, "Wheel", Models::Trailer().wheel[side], {hub}).Owner()};
+    return {.wheelCollider = wheel,
+            .wheelModel = AddModel(root, "Wheel", Models::Trailer().wheel[side], {hub}).Owner()};
 }
 
 Object& AddLeg(Object& root) {
@@ -62,13 +63,16 @@ Object& AddLeg(Object& root) {
 }
 
 void AddLamp(MeshRenderer& body, Zelk_Light::LightType type, Models::Finish lens, Color color) {
-    Object& object = body.Owner().AddChild(ToText(type), {0, TrailerModel::TailLamp.y, TrailerModel::TailLamp.z - 0.2f});
+    Object& object =
+        body.Owner().AddChild(ToText(type), {0, TrailerModel::TailLamp.y, TrailerModel::TailLamp.z - 0.2f});
     auto& light = object.Add<Light>();
     light.color = color;
     light.range = 1.5f;
     auto& lamp = object.Add<Zelk_Light>();
     lamp.lightType = type;
-    lamp.lens = {.emissiveRenderer = body, .emissiveMaterialIndex = Models::Trailer().body.SlotOf(lens), .emissiveColor = color * 2};
+    lamp.lens = {.emissiveRenderer = body,
+                 .emissiveMaterialIndex = Models::Trailer().body.SlotOf(lens),
+                 .emissiveColor = color * 2};
 }
 
 void AddLamps(MeshRenderer& body) {
@@ -96,8 +100,8 @@ Zelk_TrailerController& BuildTrailer(Object& root) {
     trailer.attacher = root.AddChild("Zelk_TrailerAttacher", TrailerModel::Coupling).Add<Zelk_TrailerAttacher>();
     MakeTrigger(*trailer.attacher, {1, 0.5f, 0.1f});
     trailer.manualSetCameraDistanceAndHeight = true;
-    trailer.TPSDistance = 9;
-    trailer.TPSHeight = 2.6f;
+    trailer.TPSDistance = 10.5f;
+    trailer.TPSHeight = 2.4f;
     return trailer;
 }
 

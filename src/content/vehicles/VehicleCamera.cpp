@@ -6,12 +6,28 @@
 #include "engine/storage/AssetFiles.h"
 #include "vehicle_control/camera/Zelk_Camera.h"
 #include "vehicle_control/camera/Zelk_CameraMounts.h"
+#include "vehicle_control/camera/Zelk_CinematicCamera.h"
+#include "vehicle_control/camera/Zelk_FixedCamera.h"
 
 using namespace engine;
 
 namespace Tavrin::Content {
+namespace {
+
+void AddSceneCameras() {
+    // The rig runs along the ground, as the vehicle's origin does, so the pivot is raised.
+    auto& cinematic = Object::Create("Cinematic Camera").Add<Zelk_CinematicCamera>();
+    cinematic.pivot = cinematic.Owner().AddChild("Pivot", {2.2f, 1.5f, 0}, Euler(6, -12, 0));
+    cinematic.pivot->Add<Zelk_FOVForCinematicCamera>();
+
+    // From this far up nothing hides the vehicle, and the post at once moves to the roadside.
+    Object::Create("Fixed Camera").Add<Zelk_FixedCamera>().Owner().SetPosition(Axis::Up * 1000.f);
+}
+
+}  // namespace
 
 Zelk_Camera& AddVehicleCamera(Object& rig) {
+    AddSceneCameras();
     Object& eye = rig.AddChild("Pivot").AddChild("Vehicle Camera");
     eye.SetTag(Camera::MainTag);
     eye.Add<Camera>();

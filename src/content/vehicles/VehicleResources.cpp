@@ -2,10 +2,10 @@
 
 #include "content/GameLayers.h"
 #include "content/vehicles/Grounds.h"
+#include "content/vehicles/SaloonVehicle.h"
 #include "engine/core/Application.h"
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_Settings.h"
-#include "content/vehicles/SaloonVehicle.h"
 
 using namespace engine;
 

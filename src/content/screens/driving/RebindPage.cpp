@@ -22,7 +22,8 @@ struct Prompt {
 Prompt AddPrompt(Object& page) {
     Object& overlay = ui::AddBox(page, "Rebind Overlay");
     AddDimmer(overlay);
-    ui::Label& text = AddText(AddPanel(overlay, "Prompt", {.size = {720, 120}}), "Prompt Text", "", {.at = {.grow = 1}, .type = Type::Heading, .align = TextAlign::Center});
+    ui::Label& text = AddText(AddPanel(overlay, "Prompt", {.size = {720, 120}}), "Prompt Text", "",
+                              {.at = {.grow = 1}, .type = Type::Heading, .align = TextAlign::Center});
     overlay.SetActive(false);
     return {overlay, text};
 }
@@ -66,10 +67,12 @@ void AddPadIcons(Object& page) {
 }  // namespace
 
 Object& AddRebindPage(Object& screen) {
-    const Window window = AddWindow(screen, "Key Bindings", {.title = Localized("car_keys"), .icon = "keyboard", .width = 900, .height = 680});
+    const Window window = AddWindow(screen, "Key Bindings",
+                                    {.title = Localized("car_keys"), .icon = "keyboard", .width = 900, .height = 680});
     window.close->Clicked.Author(window.root, [](Object& page) { page.SetActive(false); });
     Object& list = AddList(window.body, "Actions", {.at = {.grow = 1}});
-    ui::Button& resetButton = AddButton(window.body, "Reset Keys", {.label = Localized("car_keys_reset"), .icon = "undo"});
+    ui::Button& resetButton =
+        AddButton(window.body, "Reset Keys", {.label = Localized("car_keys_reset"), .icon = "undo"});
     auto& reset = resetButton.Owner().Add<Zelk_UI_RebindInputReset>();
     resetButton.Clicked.Author(reset, &Zelk_UI_RebindInputReset::OnClick);
     const Prompt prompt = AddPrompt(window.root);

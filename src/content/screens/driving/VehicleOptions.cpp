@@ -21,7 +21,8 @@ constexpr int CanvasOrder = 40;
 template <class Widget, class Choose>
 void AddChoice(Object& grid, std::string_view key, std::vector<Words> options, Choose choose) {
     Object& line = AddSetting(grid, std::string(key), Localized(key));
-    ui::Dropdown& dropdown = AddDropdown(line, std::string(TypeName<Widget>()), {.options = std::move(options), .at = {.size = {250, 0}}});
+    ui::Dropdown& dropdown =
+        AddDropdown(line, std::string(TypeName<Widget>()), {.options = std::move(options), .at = {.size = {250, 0}}});
     dropdown.Changed.Author(dropdown.Owner().Add<Widget>(), choose);
 }
 
@@ -41,17 +42,19 @@ std::vector<Words> QualityNames() {
 
 void AddChoices(Object& grid) {
     AddChoice<Zelk_UI_SetMobileController>(grid, "car_steering",
-        {Localized("car_steering_buttons"), Localized("car_steering_tilt"), Localized("car_steering_wheel"), Localized("car_steering_stick")},
-        &Zelk_UI_SetMobileController::SetMobileController);
-    AddChoice<Zelk_UI_SetGearbox>(grid, "car_gearbox", {Localized("car_gearbox_automatic"), "D N R P", Localized("car_gearbox_manual")},
-        &Zelk_UI_SetGearbox::GetGearbox);
+                                           {Localized("car_steering_buttons"), Localized("car_steering_tilt"),
+                                            Localized("car_steering_wheel"), Localized("car_steering_stick")},
+                                           &Zelk_UI_SetMobileController::SetMobileController);
+    AddChoice<Zelk_UI_SetGearbox>(grid, "car_gearbox",
+                                  {Localized("car_gearbox_automatic"), "D N R P", Localized("car_gearbox_manual")},
+                                  &Zelk_UI_SetGearbox::GetGearbox);
     AddChoice<Zelk_UI_SetBehaviorType>(grid, "car_handling", PresetNames(), &Zelk_UI_SetBehaviorType::SetBehaviorType);
     AddChoice<Zelk_UI_SetQuality>(grid, "settings_graphics", QualityNames(), [](Zelk_UI_SetQuality& widget) {
         widget.SetQualityLevel(widget.Owner().Require<ui::Dropdown>());
     });
-    AddChoice<Zelk_UI_SetAudio>(grid, "settings_sound", {Localized("car_sound_on"), Localized("car_sound_off")}, [](Zelk_UI_SetAudio& widget) {
-        widget.SetAudio(widget.Owner().Require<ui::Dropdown>());
-    });
+    AddChoice<Zelk_UI_SetAudio>(
+        grid, "settings_sound", {Localized("car_sound_on"), Localized("car_sound_off")},
+        [](Zelk_UI_SetAudio& widget) { widget.SetAudio(widget.Owner().Require<ui::Dropdown>()); });
 }
 
 void AddSwitches(Object& row) {
@@ -72,13 +75,20 @@ void AddSwitches(Object& row) {
 }
 
 void AddGauges(Zelk_UIManager& manager) {
-    Object& gauges = AddColumn(*manager.dashboard, "Gauges", {.at = Inset(Anchor::TopLeft, {}, {240, 0}), .tone = Tone::Glass, .padding = Vec2(16, 12)});
+    Object& gauges =
+        AddColumn(*manager.dashboard, "Gauges",
+                  {.at = Inset(Anchor::TopLeft, {}, {240, 0}), .tone = Tone::Glass, .padding = Vec2(16, 12)});
     manager.gas = AddBar(gauges, "Fuel", {.icon = "gas-station"});
     manager.NOS = AddBar(gauges, "Nitrous", {.color = Palette::Ice, .icon = "fire"});
-    manager.RPMText = AddText(gauges, "Revs", "0", {.type = Type::Caption, .align = TextAlign::Center, .oneLine = true});
+    manager.RPMText =
+        AddText(gauges, "Revs", "0", {.type = Type::Caption, .align = TextAlign::Center, .oneLine = true});
 
-    manager.recording = AddIcon(*manager.dashboard, "Recording", "record", {.at = Inset(Anchor::Top), .size = 56, .color = Palette::Ember}).Owner();
-    manager.replaying = AddIcon(*manager.dashboard, "Replaying", "play", {.at = Inset(Anchor::Top), .size = 56, .color = Palette::Pine}).Owner();
+    manager.recording = AddIcon(*manager.dashboard, "Recording", "record",
+                                {.at = Inset(Anchor::Top), .size = 56, .color = Palette::Ember})
+                            .Owner();
+    manager.replaying =
+        AddIcon(*manager.dashboard, "Replaying", "play", {.at = Inset(Anchor::Top), .size = 56, .color = Palette::Pine})
+            .Owner();
     manager.recording->SetActive(false);
     manager.replaying->SetActive(false);
 }
@@ -87,10 +97,12 @@ void AddGauges(Zelk_UIManager& manager) {
 
 void AddVehicleOptions(Zelk_UIManager& manager) {
     AddGauges(manager);
-    AddDashboardButton(*manager.dashboard, ButtonType::Options, {.icon = "wrench", .at = Inset(Anchor::TopRight, {Metrics::Touch + Metrics::Gap, 0})});
+    AddDashboardButton(*manager.dashboard, ButtonType::Options,
+                       {.icon = "wrench", .at = Inset(Anchor::TopRight, {Metrics::Touch + Metrics::Gap, 0})});
 
     Object& screen = AddSafeArea(AddCanvas("Vehicle Options", CanvasOrder));
-    const Window window = AddWindow(screen, "Car Options", {.title = Localized("car_options"), .icon = "wrench", .width = 1100});
+    const Window window =
+        AddWindow(screen, "Car Options", {.title = Localized("car_options"), .icon = "wrench", .width = 1100});
     window.close->Clicked.Author(manager, &Zelk_UIManager::Zelk_InputManager_OnOptions);
     manager.settings = window.root;
     manager.settings->SetActive(false);

@@ -1,8 +1,7 @@
 #include "content/GameResources.h"
 
-#include "content/vehicles/SaloonVehicle.h"
-#include "content/vehicles/VehicleResources.h"
 #include "content/screens/driving/VehicleScreen.h"
+#include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
 
 namespace Tavrin::Content {

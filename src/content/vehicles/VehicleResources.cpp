@@ -2,7 +2,6 @@
 
 #include "content/GameLayers.h"
 #include "content/vehicles/Grounds.h"
-#include "content/vehicles/SaloonVehicle.h"
 #include "engine/core/Application.h"
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_Settings.h"
@@ -34,7 +33,6 @@ void RegisterVehicleResources() {
     GameLayers::Define();
     RegisterGrounds();
     Resources::Register<Zelk_Settings>("Zelk_Settings", MakeSettings);
-    RegisterSaloonTemplate();
 }
 
 }  // namespace Tavrin::Content

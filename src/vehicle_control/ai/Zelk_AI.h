@@ -78,6 +78,8 @@ public:
     float GetTightestRadiusAhead(float scanDist);
 
 private:
+    static constexpr float StuckSeconds = 2;
+
     struct SavedAxle {
         engine::Ref<Zelk_Axle> axle;
         float steerSpeed = 0;

@@ -34,6 +34,8 @@ public:
     static Pelto_Player* CurrentPlayer();
 
     bool OnMission() const;
+    /// The race that is being played, or none.
+    Pelto_MissionObjective_Race* CurrentRace() const;
     /// The object name of the last marker entered, which is the mission's id. It stays after the mission.
     const std::string& CurrentMissionMarkerName() const { return lastEnteredMarkerName; }
     bool LastMissionCompleted() const { return lastMissionCompleted; }

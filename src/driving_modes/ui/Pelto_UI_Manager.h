@@ -76,7 +76,7 @@ private:
     void ShowProgress(const APelto_Mission* mission);
     void ShowTime(float timeLimit);
     void ShowBars(const Pelto_Player* player);
-    void ShowGarageCount(const Pelto_Player& player);
+    void ShowGarageCount(float timeForGarage);
     void ShowScores(const Pelto_Player* player);
     void SwayPanels(Pelto_Player* player);
 

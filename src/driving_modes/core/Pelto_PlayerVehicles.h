@@ -21,7 +21,9 @@ struct Pelto_PlayerVehicles : engine::Asset {
     };
 
     /// None while there is no such resource.
-    static Pelto_PlayerVehicles* Instance() { return engine::Resources::Load<Pelto_PlayerVehicles>(ResourceName).get(); }
+    static Pelto_PlayerVehicles* Instance() {
+        return engine::Resources::Load<Pelto_PlayerVehicles>(ResourceName).get();
+    }
 
     std::vector<PlayerVehicle> playerVehicles;
 

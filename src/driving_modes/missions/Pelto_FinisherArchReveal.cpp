@@ -67,7 +67,8 @@ void Pelto_FinisherArchReveal::SetVisible(bool visible, float alpha) {
 void Pelto_FinisherArchReveal::ApplyAlpha(float alpha) {
     for (const Entry& entry : _entries) {
         if (entry.Renderer && entry.MaterialIndex < entry.Renderer->MaterialCount())
-            entry.Renderer->Properties(entry.MaterialIndex).SetColor(entry.ColorProperty, entry.BaseColor.WithAlpha(alpha));
+            entry.Renderer->Properties(entry.MaterialIndex)
+                .SetColor(entry.ColorProperty, entry.BaseColor.WithAlpha(alpha));
     }
 }
 

@@ -25,5 +25,6 @@ bool Pelto_MissionObjective_Race_Finisher::CheckIfPlayerCanWinTheRace() const {
                    " is not selected. Therefore, race finisher won't work. Please select the raceMission...");
         return false;
     }
-    return std::ranges::none_of(raceMission->racers, [](const APelto_Vehicle* racer) { return racer && racer->finished; });
+    return std::ranges::none_of(raceMission->racers,
+                                [](const APelto_Vehicle* racer) { return racer && racer->finished; });
 }

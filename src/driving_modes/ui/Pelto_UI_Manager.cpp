@@ -103,7 +103,8 @@ void Pelto_UI_Manager::PlayerWrecked(Pelto_Player&) {
 void Pelto_UI_Manager::StartCountDown() {
     Fade();
     if (const Pelto_GameplayManager* controller = Pelto_GameplayManager::Instance())
-        countDownTimer = float(controller->OnMission() ? controller->currentMission->countDown : controller->countdownToStart);
+        countDownTimer =
+            float(controller->OnMission() ? controller->currentMission->countDown : controller->countdownToStart);
 }
 
 void Pelto_UI_Manager::OnFrame() {
@@ -173,7 +174,8 @@ void Pelto_UI_Manager::SwayPanels(Pelto_Player* player) {
 
 void Pelto_UI_Manager::ShowGarageCount(float timeForGarage) {
     garageLabel->SetActive(timeForGarage > 0);
-    garageTimeCounterText->SetText(timeForGarage > 0 ? WholeNumber(Pelto_Marker_Garage::StaySeconds - timeForGarage) : "");
+    garageTimeCounterText->SetText(timeForGarage > 0 ? WholeNumber(Pelto_Marker_Garage::StaySeconds - timeForGarage)
+                                                     : "");
 }
 
 void Pelto_UI_Manager::ShowScores(const Pelto_Player* player) {

@@ -134,15 +134,16 @@ vec4 shade(Surface surface) {
     vec3 albedo = surface.color.rgb * surface.color.rgb;
     vec3 mirrored = reflect(surface.sight, surface.normal);
 
-    // Taking some of the sky's blue out of the sunlight keeps it amber on snow.
+    // A strong sun crowds out the sky's blue, which keeps its light amber on snow.
     float sun = sunShare * sunVisibility();
-    vec3 diffuse = shadeLight + (sunLight.rgb - min(shadeLight, 0.8) * 0.55) * sun;
+    float crowded = min(sunLight.r * 0.27, 0.9) * sun;
+    vec3 diffuse = shadeLight - min(shadeLight, 0.9) * crowded + sunLight.rgb * sun;
     vec3 glints = sunLight.rgb * (sun * glint(dot(mirrored, towardsSun.xyz), surface.smoothness));
     vec3 surroundings = outdoorReflection(mirrored, surface.smoothness);
 
 #if ROOM
     float indoors = insideRoom(roomPlace);
-    diffuse += roomLightGain * (indoors * (1.0 - 0.55 * sun));
+    diffuse += roomLightGain * (indoors * (1.0 - crowded));
     surroundings = mix(surroundings, indoorReflection(mirrored, surface.smoothness), indoors);
 #endif
 #if LAMPS > 0

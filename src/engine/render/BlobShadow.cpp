@@ -10,12 +10,12 @@ constexpr float ProbeLift = 0.3f;
 constexpr float FadeFromHeight = 1;
 constexpr float FadeToHeight = 3;
 constexpr float Hover = 0.03f;
-constexpr Color Shade = Color::Hex(0x080c1c);
+constexpr Color Shade = Color::Hex(0x080b18);
 
 /// A rounded square, dark as far as the thing's own edge and fading from there.
 std::shared_ptr<Texture> PatchTexture() {
     static const auto patch = MakeSpriteTexture(
-        32, [](Vec2 place) { return SmoothStep(1, 0, Length(glm::max(glm::abs(place) - 0.42f, 0.f)) / 0.58f); });
+        32, [](Vec2 place) { return SmoothStep(1, 0, Length(glm::max(glm::abs(place) - 0.52f, 0.f)) / 0.48f); });
     return patch;
 }
 

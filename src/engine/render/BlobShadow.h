@@ -9,7 +9,7 @@ class BlobShadow : public ListRenderer {
 public:
     Vec3 center;      ///< a point of the thing, in its own space, less than a metre above the ground
     Vec2 size{1, 1};  ///< the thing's width and length, metres
-    float opacity = 0.6f;
+    float opacity = 0.75f;
     FIELDS(BlobShadow, center, size, opacity)
 
     std::optional<Bounds> DrawnBounds(const View& view) override;

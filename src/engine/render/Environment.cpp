@@ -9,7 +9,7 @@ Atmosphere Atmosphere::Night() {
     return {.sunHeading = 140,
             .sunElevation = 32,
             .sunColor = Color::Hex(0xa8c0ff),
-            .sunIntensity = 0.16f,
+            .sunIntensity = 0.13f,
             .zenith = Color::Hex(0x070c20),
             .horizon = Color::Hex(0x222e52),
             .sunGlow = Color::Hex(0x34446e),

@@ -8,8 +8,8 @@ namespace engine {
 struct Atmosphere {
     float sunHeading = 235;   ///< degrees of yaw at which the sun stands
     float sunElevation = 17;  ///< degrees
-    Color sunColor = Color::Hex(0xffc784);
-    float sunIntensity = 1.6f;
+    Color sunColor = Color::Hex(0xffc588);
+    float sunIntensity = 1.8f;
 
     Color zenith = Color::Hex(0x2f4f8c);
     Color horizon = Color::Hex(0xa9b4d6);  ///< away from the sun; the fog takes the horizon's colours

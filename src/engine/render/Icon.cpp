@@ -1,8 +1,7 @@
 #include "engine/render/Icon.h"
 
 #include "engine/render/Portrait.h"
-
-#include <glm/ext/matrix_clip_space.hpp>
+#include "engine/render/Projection.h"
 
 namespace engine {
 namespace {
@@ -43,7 +42,7 @@ View Frame(const std::vector<ShownSurface>& surfaces, Quat looking, Vec2 pixelSi
     Vec2 half = pixelSize * (Max(perPixel.x, perPixel.y) * Margin / 2);
     Vec2 low = (seen.Center() - half) * nearClip;
     Vec2 high = (seen.Center() + half) * nearClip;
-    return {{eye, looking}, glm::frustum(low.x, high.x, low.y, high.y, nearClip, 2 * distance), pixelSize};
+    return {{eye, looking}, ThroughWindow({low, high}, nearClip, 2 * distance), pixelSize};
 }
 
 /// Neutral light, with the key over the viewer's left shoulder.

@@ -2,8 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-
-#include <glm/ext/matrix_clip_space.hpp>
+#include "engine/render/Projection.h"
 
 namespace engine {
 namespace {
@@ -36,8 +35,7 @@ std::optional<View> Mirror::Reflect(const View& viewer, float farClip, Vec2 pixe
     float nearClip = eye.z + GlassClearance;
     Vec2 low = (-size / 2.f - Vec2(eye)) * (nearClip / eye.z);
     Vec2 high = (size / 2.f - Vec2(eye)) * (nearClip / eye.z);
-    return View({image, glass.Rotation()}, glm::frustum(low.x, high.x, low.y, high.y, nearClip, nearClip + farClip),
-                pixelSize);
+    return View({image, glass.Rotation()}, ThroughWindow({low, high}, nearClip, nearClip + farClip), pixelSize);
 }
 
 Mirror& AddMirror(Object& object, Vec2 size, int resolution) {

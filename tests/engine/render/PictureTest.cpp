@@ -255,7 +255,7 @@ TEST_F(PictureTest, TerrainShowsItsLayers) {
 }
 
 TEST_F(PictureTest, AMirrorShowsWhatIsBeforeItOnTheSameSide) {
-    LookFrom({0, 2, -4}, {0, 2, 0});
+    LookFrom({-1, 2.5f, -4}, {0, 2, 0});
     Object& glass = Object::Create("Mirror");
     glass.SetPose({0, 2, 0}, Euler(0, 180, 0));
     AddMirror(glass, {4, 3});

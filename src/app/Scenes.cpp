@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/GameplayScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ProvingGround.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +20,7 @@ void BuildNothing() {}
 constexpr SceneEntry SceneList[] = {
     {"Garage", BuildNothing},
 
-    {"Gameplay", BuildNothing},
+    {"Gameplay", Content::BuildGameplayScene},
 
     {"MainMenu", Content::BuildMainMenuScene},
 

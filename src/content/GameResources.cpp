@@ -3,6 +3,7 @@
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
+#include "content/workshop/SaloonDetails.h"
 
 namespace Tavrin::Content {
 
@@ -10,6 +11,7 @@ void RegisterGameResources() {
     RegisterVehicleResources();
     RegisterSaloonTemplate();
     RegisterVehicleControlResources();
+    RegisterSaloonDetails();
 }
 
 }  // namespace Tavrin::Content

@@ -43,6 +43,7 @@ public:
     void Search(TypeQuery& query, Inactive inactive, const std::function<bool(Component&)>& found);
     static bool IsOlder(const Component* a, const Component* b) { return a->_serial < b->_serial; }
     static bool IsPersistent(const Object& root) { return root._persistent; }
+    static const ComponentType& TypeOf(const Component& component) { return *component._type; }
     /// The object and all below it, parents first.
     static void ListTree(Object& root, std::vector<Object*>& objects);
 

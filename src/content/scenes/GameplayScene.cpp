@@ -1,0 +1,31 @@
+#include "content/scenes/GameplayScene.h"
+
+#include "content/screens/WindowCanvas.h"
+#include "content/town/Town.h"
+#include "content/workshop/Workshop.h"
+#include "vehicle/core/Zelk_SceneManager.h"
+
+using namespace engine;
+
+namespace Tavrin::Content {
+namespace {
+
+constexpr int WindowOrder = 50;
+
+/// The player takes the car over by getting in, not by its appearing, and sees its controls only then.
+void AddVehicleManager() {
+    auto& manager = Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
+    manager.registerLastVehicleAsPlayer = false;
+    manager.disableUIWhenNoPlayerVehicle = true;
+}
+
+}  // namespace
+
+void BuildGameplayScene() {
+    AddVehicleManager();
+    const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
+    AddWorkshop(garage);
+    AddWindowCanvas(WindowOrder);
+}
+
+}  // namespace Tavrin::Content

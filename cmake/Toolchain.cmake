@@ -47,3 +47,7 @@ set(COMMON_HEADERS
     <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility>
     <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 add_shared_header(common_header ${COMMON_HEADERS})
+
+# For the layers above the scene model, where parsing it would be half the cost of a file.
+set(SCENE_HEADERS ${COMMON_HEADERS} <engine/scene/Container.h> <engine/scene/Resources.h>)
+add_shared_header(scene_header ${SCENE_HEADERS})

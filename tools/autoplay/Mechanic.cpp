@@ -64,8 +64,8 @@ std::optional<Vec3> AimPointFrom(Vec3 place, const Object& thing) {
     const Vec3 eye = place + Axis::Up * (Eye().Position().y - Body().Position().y);
     if (Distance(eye, bounds.ClosestPoint(eye)) > ComfortableReach || Distance(Flat(eye), Flat(bounds.Center())) < 0.6f)
         return std::nullopt;
-    for (const float height : {0.f, 0.7f, -0.7f}) {
-        const Vec3 point = bounds.Center() + Axis::Up * (height * bounds.Extents().y);
+    for (const Vec3& side : {Vec3(0), Axis::Up, Axis::Down, Axis::Back, Axis::Forward}) {
+        const Vec3 point = bounds.Center() + side * Vec3(0, 0.7f, 0.97f) * bounds.Extents();
         const auto works = [&](Vec3 off) { return WouldSee(eye + off * 0.12f, point, thing); };
         if (std::ranges::all_of(std::array{Vec3(0), Axis::Left, Axis::Right, Axis::Forward, Axis::Back}, works))
             return point;

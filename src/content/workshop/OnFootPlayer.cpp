@@ -42,8 +42,8 @@ Object& AddHead(Object& player) {
 
 LineRenderer& AddGuideLine(Object& player) {
     auto& line = player.AddChild("Guide Line").Add<LineRenderer>();
-    line.width = 0.008f;
-    line.startColor = Color::Hex(0x7ccbff, 0.35f);
+    line.width = 0.012f;
+    line.startColor = Color::Hex(0x7ccbff, 0.6f);
     line.endColor = Color::Hex(0x7ccbff);
     line.dashLength = 0.09f;
     line.onTop = true;

@@ -117,8 +117,8 @@ Car::CarDoorPlayerDetector& AddPlayerDetector(Object& hinge, const Detail& detai
 SphereCollider& AddRoomToOpen(Object& car, const Detail& detail) {
     const Vec3 door = detail.slot.position;
     auto& room =
-        car.AddChild(detail.id + " Room", {door.x + Sign(door.x) * 0.45f, 0.95f, door.z}).Add<SphereCollider>();
-    room.SetRadius(0.35f);
+        car.AddChild(detail.id + " Room", {door.x + Sign(door.x) * 0.55f, 0.95f, door.z - 0.3f}).Add<SphereCollider>();
+    room.SetRadius(0.45f);
     room.SetEnabled(false);
     return room;
 }
@@ -136,6 +136,8 @@ Car::CarDoor& AddDoor(Object& car, const Detail& detail) {
     if (isSideDoor) {
         door._carDoorPlayerDetector = AddPlayerDetector(hinge, detail);
         door._openedDoorCollider = AddRoomToOpen(car, detail);
+        // The town's walls, seen and unseen: whoever got out into one would end up behind it.
+        door._obstacleLayers = LayerMask::Of(GameLayers::Obstacle) | LayerMask::Of(Layers::IgnoreRaycast);
     }
     door.AnimationCompleted.Author(AddWorkshopSound(hinge, WorkshopSound::Latch), &AudioSource::Play);
     return door;

@@ -150,6 +150,8 @@ Car::CarView& AddWorkshopCar(Pose pose) {
     AddTrunk(car);
     AddLamps(car);
     car.Add<Car::CarFreezeController>();
+    // The chase camera aims at the middle as first measured, which must not be with a door open.
+    vehicle.car.CenterPosition();
     car.SetPose(pose.position, pose.rotation);
     return view;
 }

@@ -34,9 +34,11 @@ void CarDoor::ApplyOpenStateInstant(bool isOpen) {
 }
 
 bool CarDoor::IsAvailableForOpening() const {
-    return Physics::OverlapSphere(_openedDoorCollider->Owner().Position(), _openedDoorCollider->Radius(),
-                                  {.layers = DEFAULT_LAYER})
-        .empty();
+    const auto isFreeOf = [&](const QueryFilter& filter) {
+        return Physics::OverlapSphere(_openedDoorCollider->Owner().Position(), _openedDoorCollider->Radius(), filter)
+            .empty();
+    };
+    return isFreeOf({.layers = DEFAULT_LAYER}) && isFreeOf({_obstacleLayers, Triggers::Ignore});
 }
 
 void CarDoor::SetInstalledState() {

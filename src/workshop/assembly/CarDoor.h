@@ -22,8 +22,9 @@ public:
     bool _isOpenedWhenInstalled = true;
     engine::Ref<CarDoorPlayerDetector> _carDoorPlayerDetector;
     engine::Ref<engine::SphereCollider> _openedDoorCollider;  ///< the room that the open door needs
+    engine::LayerMask _obstacleLayers;  ///< whose solids also block it, besides all on the default layer
     FIELDS(CarDoor, _closedAngle, _openedAngle, _transitionSpeed, _target, _isOpenedWhenUninstalled,
-           _isOpenedWhenInstalled, _carDoorPlayerDetector, _openedDoorCollider)
+           _isOpenedWhenInstalled, _carDoorPlayerDetector, _openedDoorCollider, _obstacleLayers)
 
     engine::Event<> AnimationCompleted;
 
@@ -32,7 +33,7 @@ public:
     void Interact() override;
     /// Without a swing. It also raises Interacted.
     void ApplyOpenStateInstant(bool isOpen);
-    /// Nothing on the default layer stands where the open door would be.
+    /// Nothing stands where the open door would be.
     bool IsAvailableForOpening() const;
 
     void SetInstalledState() override;

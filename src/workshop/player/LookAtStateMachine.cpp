@@ -28,10 +28,16 @@ LookAtStateMachine::LookAtStateMachine(IRayCastParsedDataReadOnly& castData, IPl
     SetAlt(Empty);
     SetMain(Empty);
     ForEachCause([this](auto& changed) { changed.Add(this, &LookAtStateMachine::DefineCommands); });
+    // Otherwise one who walks away while looking at nothing could still get in, from any distance.
+    playerData.IsReadyToEnterCar().OnChanged.Add(this, [this](bool isReady) {
+        if (!isReady)
+            DefineCommands();
+    });
 }
 
 void LookAtStateMachine::Dispose() {
     ForEachCause([this](auto& changed) { changed.RemoveAll(this); });
+    _playerData->IsReadyToEnterCar().OnChanged.RemoveAll(this);
 }
 
 void LookAtStateMachine::DefineCommands() {

@@ -158,6 +158,17 @@ TEST_F(PlayWorkshop, AHeldDetailShowsItsGhostAndLineUntilItIsFitted) {
     EXPECT_TRUE(player.WaitUntil([&] { return carried.Require<Rigidbody>().IsKinematic(); }));
 }
 
+TEST_F(PlayWorkshop, ADetailDroppedAgainstAWallStaysOnThisSideOfIt) {
+    player.Start();
+    mechanic.PickUp("Front Left Wheel");
+    mechanic.WalkTo({0, 0, 4});
+    mechanic.LookAt({0, 1.6f, 20});
+    AddBoxCollider(Object::Create("Wall"), {6, 4, 0.1f}, {0, 2, 4.55f});
+    mechanic.Use(Drop);
+    player.Wait(2);
+    EXPECT_LT(Mechanic::Loose("Front Left Wheel").Owner().Position().z, 4.5f);
+}
+
 TEST_F(PlayWorkshop, RefusalsSayWhatIsInTheWay) {
     player.Start();
     mechanic.PickUp("Radiator Hose");
@@ -372,6 +383,7 @@ TEST_F(PlayWorkshop, TheScrewingModeTurnsTheTouchedScrew) {
     EXPECT_THAT(Cameras(), ElementsAre("Front Left Wheel Close-Up"));
 
     const Car::ScrewView& screw = *Mechanic::Slot("Front Left Wheel").AsDetailWithScrews()->Screws[2];
+    EXPECT_TRUE(screw._body->Require<MeshRenderer>().IsActiveAndEnabled());
     player.Tap(Vec2(Camera::Main()->WorldToScreen(screw.Owner().Position())));
     EXPECT_TRUE(player.WaitUntil(Mechanic::IsIn<FPSState>, 2));
     EXPECT_THAT(*Tree().GetUnscrewedBolts("Front Left Wheel"), ElementsAre(0, 1, 3));

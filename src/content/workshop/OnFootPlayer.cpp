@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/sounds/WorkshopSounds.h"
 #include "content/workshop/MainCamera.h"
+#include "content/workshop/TownSolids.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/LineRenderer.h"
@@ -71,6 +72,7 @@ PlayerView& AddPlayer(Pose pose) {
     view.Mover->_sceneStepPerformed.Author(AddWorkshopSound(player, WorkshopSound::Footstep), PlayFootstep);
     view.Holder = player.Add<Holder>();
     view.Holder->_holdingPoint = head.AddChild("Hands");
+    view.Holder->_wallLayers = TownSolids;
     view.LineHelper = player.Add<LineHelper>();
     view.LineHelper->_lineRenderer = AddGuideLine(player);
     view.TriggerDetector = player.Add<TriggerDetector>();

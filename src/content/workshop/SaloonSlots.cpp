@@ -4,6 +4,7 @@
 #include "content/sounds/WorkshopSounds.h"
 #include "content/workshop/MainCamera.h"
 #include "content/workshop/SaloonDetails.h"
+#include "content/workshop/TownSolids.h"
 #include "content/workshop/WheelCorner.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/geometry/Shapes.h"
@@ -49,9 +50,9 @@ Slot& AddSlot(Object& parent, const Detail& detail, Vec3 parentPosition = {}) {
 }
 
 /// It turns in along x, towards the car's middle. `outwards` is the sign of x on its side.
-Car::ScrewView& AddScrew(Object& slot, int index, Vec3 place, float outwards) {
+Car::ScrewView& AddScrew(Object& hub, int index, Vec3 place, float outwards) {
     static const Models::Model head = Shapes::Cylinder(0.013f, 0.02f, 6).Turn(0, 0, 90).Paint(Models::Palette::Steel);
-    Object& object = slot.AddChild("Screw", place + Vec3(outwards * ScrewTravel, 0, 0));
+    Object& object = hub.AddChild("Screw", place + Vec3(outwards * ScrewTravel, 0, 0));
     object.SetLayer(GameLayers::Screw);
     auto& screw = object.Add<Car::ScrewView>();
     screw.Index = index;
@@ -84,11 +85,13 @@ Car::InstalledWheel& AddWheel(const BuiltVehicle& vehicle, const Detail& detail,
     auto& slot = AddSlot<Car::InstalledWheel>(car, detail);
     slot._wheelCollider = vehicle.wheels[place]->Owner().Require<WheelCollider>();
     slot.Camera = AddCloseUpCamera(car, detail, outwards);
+    Object& screws = car.AddChild(detail.id + " Screws", detail.slot.position);
     for (const Vec3& screw : detail.screws)
-        slot.Screws.emplace_back(AddScrew(slot.Owner(), static_cast<int>(slot.Screws.size()), screw, outwards));
+        slot.Screws.emplace_back(AddScrew(screws, static_cast<int>(slot.Screws.size()), screw, outwards));
 
     auto& corner = car.Add<WheelCorner>();
     corner.slot = slot;
+    corner.screws = screws;
     corner.wheel = vehicle.wheels[place];
     corner.stand = AddStand(car, Saloon::JackingPoints[place]);
     return slot;
@@ -136,8 +139,8 @@ Car::CarDoor& AddDoor(Object& car, const Detail& detail) {
     if (isSideDoor) {
         door._carDoorPlayerDetector = AddPlayerDetector(hinge, detail);
         door._openedDoorCollider = AddRoomToOpen(car, detail);
-        // The town's walls, seen and unseen: whoever got out into one would end up behind it.
-        door._obstacleLayers = LayerMask::Of(GameLayers::Obstacle) | LayerMask::Of(Layers::IgnoreRaycast);
+        // Whoever got out into a wall would end up behind it.
+        door._obstacleLayers = TownSolids;
     }
     door.AnimationCompleted.Author(AddWorkshopSound(hinge, WorkshopSound::Latch), &AudioSource::Play);
     return door;

@@ -24,6 +24,8 @@ void WheelCorner::Follow() const {
         slot->Owner().SetPose(wheel->wheelModel->Position(), wheel->wheelModel->Rotation());
     else
         slot->Owner().SetLocalPose(_hub, {});
+    screws->SetActive(isOn);
+    screws->SetLocalPose(slot->Owner().LocalPosition(), slot->Owner().LocalRotation());
 }
 
 }  // namespace Tavrin::Content

@@ -17,7 +17,9 @@ public:
     engine::Ref<Car::InstalledWheel> slot;
     engine::Ref<Zelk_WheelCollider> wheel;
     engine::Ref<engine::Object> stand;
-    FIELDS(WheelCorner, slot, wheel, stand)
+    /// Beside the slot, whose own renderers all go dark when a carried wheel is fitted.
+    engine::Ref<engine::Object> screws;
+    FIELDS(WheelCorner, slot, wheel, stand, screws)
 
     void Inject(engine::Container& services) override;
 

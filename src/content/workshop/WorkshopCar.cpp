@@ -91,7 +91,7 @@ Car::EmissiveRendererBinding BindLamp(Object& car, const char* id, Finish finish
     return lamp;
 }
 
-void AddLamps(Object& car) {
+void PowerLampsByBattery(Object& car) {
     auto& lights = car.Add<Car::CarLightsController>();
     lights._batteryDetailIds = {Saloon::Ids::Battery};
     // The lamps do not read the saved game, and the car cannot be driven without its battery.
@@ -148,7 +148,7 @@ Car::CarView& AddWorkshopCar(Pose pose) {
 
     MatchStockCarburettor(car);
     AddTrunk(car);
-    AddLamps(car);
+    PowerLampsByBattery(car);
     car.Add<Car::CarFreezeController>();
     // The chase camera aims at the middle as first measured, which must not be with a door open.
     vehicle.car.CenterPosition();

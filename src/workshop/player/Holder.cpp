@@ -1,10 +1,16 @@
 #include "workshop/player/Holder.h"
 
+#include "engine/physics/Physics.h"
 #include "workshop/assembly/DetachedDetailView.h"
 
 using namespace engine;
 
 namespace Tavrin::Characters {
+namespace {
+
+constexpr float WallClearance = 0.35f;  ///< metres
+
+}  // namespace
 
 void Holder::Hold(Car::DetachedDetailView& detail) {
     _snapRoutine.Stop();
@@ -28,6 +34,7 @@ void Holder::Throw() {
     if (!detail)
         return;
     detail->Owner().SetParent(nullptr);
+    PullOutOfWalls(detail->Owner());
     detail->PhysicEnable(true);
     const Vec3 direction = AngleAxis(_playerConfig->ThrowAngle, Owner().Right()) * Owner().Forward();
     detail->ApplyForce(direction * _playerConfig->ThrowPower);
@@ -49,6 +56,13 @@ Routine Holder::Snap() {
     }
     if (_takenDetail)
         PlaceInHands();
+}
+
+void Holder::PullOutOfWalls(Object& detail) const {
+    const Vec3 reach = detail.Position() - _holdingPoint->Position();
+    const Ray arm{_holdingPoint->Position(), Normalized(reach)};
+    if (const auto wall = Physics::Raycast(arm, Length(reach) + WallClearance, {_wallLayers, Triggers::Ignore}))
+        detail.SetPosition(arm.At(Max(wall->distance - WallClearance, 0)));
 }
 
 void Holder::PlaceInHands() {

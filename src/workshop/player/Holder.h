@@ -13,7 +13,8 @@ namespace Tavrin::Characters {
 class Holder : public engine::Component {
 public:
     engine::Ref<engine::Object> _holdingPoint;
-    FIELDS(Holder, _holdingPoint)
+    engine::LayerMask _wallLayers;  ///< a held detail may poke through these, but is let go on this side of them
+    FIELDS(Holder, _holdingPoint, _wallLayers)
 
     void Setup(std::shared_ptr<const PlayerConfig> config) { _playerConfig = std::move(config); }
     /// Takes the detail out of the simulation and glides it into the hands.
@@ -27,6 +28,7 @@ private:
 
     engine::Routine Snap();
     void PlaceInHands();
+    void PullOutOfWalls(engine::Object& detail) const;
 
     engine::Ref<Car::DetachedDetailView> _takenDetail;
     std::shared_ptr<const PlayerConfig> _playerConfig;

@@ -1,0 +1,170 @@
+#include "content/screens/driving/MissionHud.h"
+
+#include "content/screens/driving/MissionPanels.h"
+#include "content/screens/kit/Kit.h"
+#include "driving_modes/ui/Pelto_UI_Informer.h"
+#include "driving_modes/ui/Pelto_UI_Manager.h"
+#include "vehicle/core/Zelk_SceneManager.h"
+
+using namespace engine;
+using namespace Tavrin::Kit;
+
+namespace Tavrin::Content {
+namespace {
+
+constexpr int CanvasOrder = 5;
+
+// Distances below the top margin, which leave room for the minimap and the money bar.
+constexpr float ToastDrop = 96;
+constexpr float StatusDrop = 312;
+constexpr float ScoresDrop = 172;
+
+/// Shows an object only while the player is in a car.
+class ShownWhileDriving : public Component {
+public:
+    Ref<Object> target;
+    FIELDS(ShownWhileDriving, target)
+
+private:
+    void OnFrame() override { target->SetActive(Zelk_SceneManager::Instance().activePlayerVehicle); }
+};
+
+struct Gauge {
+    Object& root;
+    ui::Label& text;
+    ui::Image& bar;
+};
+
+/// A figure over a bar, beside an icon.
+Gauge AddGauge(Object& row, std::string name, std::string_view icon, Color color) {
+    Object& root = AddRow(row, std::move(name), {.tone = Tone::Glass, .padding = Vec2(18, 8)});
+    AddEntrance(root, {0, 16});
+    AddIcon(root, "Icon", icon, {.color = color});
+    Object& column = AddColumn(root, "Reading", {.at = {.size = {124, 0}}, .spacing = 0});
+    ui::Label& text = AddText(column, "Figure", "", {.type = Type::Figure, .align = TextAlign::Center, .oneLine = true});
+    ui::Image& bar = AddBar(column, "Bar", {.color = color, .at = {.size = {124, 20}}});
+    root.SetActive(false);
+    return {root, text, bar};
+}
+
+void AddMissionGauges(Pelto_UI_Manager& hud, Object& screen) {
+    Object& row = AddRow(screen, "Mission", {.at = Inset(Anchor::Top)});
+    const Gauge time = AddGauge(row, "Mission Time", "timer", Palette::Ice);
+    hud.timeLabel = time.root;
+    hud.timeText = time.text;
+    hud.timeFillImage = time.bar;
+
+    const Gauge progress = AddGauge(row, "Mission Progress", "flag-checkered", Palette::Amber);
+    hud.percentageLabel = progress.root;
+    hud.percentageText = progress.text;
+    hud.percentageFillImage = progress.bar;
+    hud.movablePanels.emplace_back(row.Require<ui::Box>());
+}
+
+/// A large number in a ring. Answers its label; the ring is that object's parent.
+ui::Label& AddCounter(Object& parent, std::string name, const ui::Placement& at, Color color) {
+    constexpr Vec2 Size{150};
+    Object& disc = ui::AddBox(parent, std::move(name), Sized(at, Size));
+    AddSurface(disc, Tone::Glass, ui::Shape::Round);
+    AddShape(disc, "Ring", {}, color, {.radius = ui::Shape::Round, .hollow = 6});
+    return AddText(disc, "Number", "", {.type = Type::Display, .align = TextAlign::Center, .oneLine = true});
+}
+
+void AddCountDown(Pelto_UI_Manager& hud, Object& screen) {
+    hud.countDownText = AddCounter(screen, "Countdown", {.offset = {0, 80}}, Palette::Amber);
+    hud.countDownLabel = hud.countDownText->Owner().Parent();
+    ui::Animator& beat = hud.countDownLabel->Add<ui::Animator>();
+    beat.scale = {{0, 1.25f}, {0.25f, 1}, {1, 0.95f}};
+    beat.loop = true;
+    hud.countDownLabel->SetActive(false);
+}
+
+void AddGarageCount(Pelto_UI_Manager& hud, Object& screen) {
+    Object& column = AddColumn(screen, "Showroom Countdown", {.at = {.anchor = Anchor::Center, .offset = {0, 60}}});
+    hud.garageTimeCounterText = AddCounter(column, "Counter", {}, Palette::Ice);
+    AddChip(column, "Caption", {.text = Localized("hud_entering_showroom"), .type = Type::Body});
+    hud.garageLabel = column;
+    column.SetActive(false);
+}
+
+void AddBustingGauge(Pelto_UI_Manager& hud, Object& screen) {
+    Object& column =
+        AddColumn(screen, "Busting", {.at = {.anchor = Anchor::Center, .offset = {0, 90}}, .tone = Tone::Glass});
+    AddText(column, "Caption", Localized("hud_busting"), {.type = Type::Heading, .align = TextAlign::Center});
+    hud.bustingFillImages = {AddBar(column, "Bar", {.color = Palette::Ember, .at = {.size = {380, 0}}})};
+    hud.bustingLabel = column;
+    column.SetActive(false);
+}
+
+/// Two lamps that flash in turn.
+Object& AddSirenLights(Object& status) {
+    Object& lights = ui::AddBox(status, "Siren", {.anchor = Anchor::Bottom, .offset = {0, -16}, .size = {150, 10}, .floating = true});
+    for (const bool red : {true, false}) {
+        const ui::Placement half{.anchor = red ? Anchor::Left : Anchor::Right, .size = {72, 10}};
+        auto& flash = AddShape(lights, "Lamp", half, red ? Palette::Ember : Palette::Ice).Owner().Add<ui::Animator>();
+        const float first = red ? 1 : 0.15f;
+        flash.alpha = {{0, first}, {0.3f, 1.15f - first}, {0.6f, first}};
+        flash.loop = true;
+    }
+    return lights;
+}
+
+void AddStatus(Pelto_UI_Manager& hud, Object& screen) {
+    Object& status = AddColumn(
+        screen, "Car Status",
+        {.at = Inset(Anchor::TopLeft, {0, StatusDrop}), .tone = Tone::Glass, .padding = Vec2(14, 6), .spacing = 0});
+    const ui::Placement bar{.size = {172, 28}};
+    hud.damageFillImage = AddBar(status, "Damage", {.color = Palette::Amber, .icon = "wrench", .at = bar});
+    hud.felonyFillImage = AddBar(status, "Felony", {.color = Palette::Ember, .icon = "shield", .at = bar});
+    hud.sirenLightsImage = AddSirenLights(status);
+    hud.damageLabel = status;
+}
+
+ui::Label& AddScore(Object& row, std::string name, std::string_view caption) {
+    Object& column = AddColumn(row, std::move(name), {.spacing = 0});
+    AddText(column, "Caption", Localized(caption),
+            {.type = Type::Caption, .align = TextAlign::Center, .size = 16, .oneLine = true});
+    return AddText(column, "Points", "0", {.type = Type::Figure, .align = TextAlign::Center, .size = 22, .oneLine = true});
+}
+
+void AddScores(Pelto_UI_Manager& hud, Object& screen) {
+    Object& row = AddRow(
+        screen, "Scores",
+        {.at = Inset(Anchor::TopRight, {0, ScoresDrop}), .tone = Tone::Glass, .padding = Vec2(18, 6), .spacing = 20});
+    hud.ingamePointsDriftText = AddScore(row, "Drift", "hud_drift");
+    hud.ingamePointsStuntText = AddScore(row, "Stunt", "hud_stunt");
+    hud.ingamePointsSpeedText = AddScore(row, "Speed", "hud_speed");
+}
+
+void AddInformer(Object& screen) {
+    const Toast toast = AddToast(screen, "Mission Toast", Inset(Anchor::Top, {0, ToastDrop}));
+    auto& informer = screen.Add<Pelto_UI_Informer>();
+    informer.content = toast.root;
+    informer.infoText = toast.label;
+    informer.animator = toast.animator;
+}
+
+}  // namespace
+
+Pelto_UI_Manager& AddMissionHud() {
+    Object& canvas = AddCanvas("Mission HUD", CanvasOrder);
+    auto& hud = canvas.Add<Pelto_UI_Manager>();
+    Object& screen = AddSafeArea(canvas);
+    hud.fade = AddFade(screen);
+
+    Object& driving = ui::AddBox(screen, "While Driving");
+    screen.Add<ShownWhileDriving>().target = driving;
+    AddStatus(hud, driving);
+    AddScores(hud, driving);
+
+    AddMissionGauges(hud, screen);
+    AddCountDown(hud, screen);
+    AddGarageCount(hud, screen);
+    AddBustingGauge(hud, screen);
+    AddInformer(screen);
+    AddPauseButton(hud, screen);
+    AddMissionPanels(hud);
+    return hud;
+}
+
+}  // namespace Tavrin::Content

@@ -1,0 +1,97 @@
+#include "content/screens/driving/MissionPanels.h"
+
+#include "content/screens/kit/Kit.h"
+#include "driving_modes/ui/Pelto_UI_KeyInvoker.h"
+#include "engine/audio/AudioClip.h"
+
+using namespace engine;
+using namespace Tavrin::Kit;
+
+namespace Tavrin::Content {
+namespace {
+
+constexpr int CanvasOrder = 80;
+constexpr float PanelWidth = 520;
+constexpr Key PauseKey = Key::P;
+
+std::shared_ptr<AudioClip> ClickSound() {
+    static const auto clip = AudioClip::OneShot("Click", 0.09f, [](Waveform& sound) {
+        sound.Add(Ring{.frequency = 1250, .decay = 0.05f}).Add(Ring{.frequency = 620, .decay = 0.08f, .gain = 0.6f});
+        sound.Normalize();
+    });
+    return clip;
+}
+
+void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*operation)(), std::optional<Key> key = {}) {
+    button.Clicked.Author(hud, operation);
+    auto& invoker = button.Owner().Add<Pelto_UI_KeyInvoker>();
+    invoker.buttonSFX = ClickSound();
+    invoker.invokerKey = key;
+}
+
+Window AddHiddenWindow(Object& screen, std::string name, std::string_view title, std::string_view icon) {
+    const Window window = AddWindow(screen, std::move(name),
+                                    {.title = Localized(title), .icon = icon, .width = PanelWidth, .closeButton = false});
+    window.root.SetActive(false);
+    return window;
+}
+
+void AddWaysOut(Pelto_UI_Manager& hud, Object& column) {
+    Bind(AddButton(column, "Restart", {.label = Localized("hud_restart"), .icon = "replay"}), hud,
+         &Pelto_UI_Manager::RestartGameButton);
+    Bind(AddButton(column, "Showroom", {.label = Localized("marker_showroom"), .icon = "car"}), hud,
+         &Pelto_UI_Manager::MainMenuButton);
+}
+
+void AddPausePanel(Pelto_UI_Manager& hud, Object& screen) {
+    const Window window = AddHiddenWindow(screen, "Pause Panel", "hud_paused", "pause");
+    Object& fund = AddRow(window.body, "Fund", {.tone = Tone::Well, .padding = Vec2(Metrics::Margin, Metrics::Gap)});
+    AddText(fund, "Caption", Localized("hud_driver_fund"), {.at = {.grow = 1}, .color = Palette::Mist});
+    hud.moneyText = AddText(fund, "Sum", "", {.type = Type::Figure, .color = Palette::Amber, .oneLine = true});
+
+    Bind(AddButton(window.body, "Resume",
+                   {.label = Localized("hud_resume"), .icon = "play", .tone = Tone::Primary, .key = "P"}),
+         hud, &Pelto_UI_Manager::ResumeGameButton, PauseKey);
+    AddWaysOut(hud, window.body);
+    hud.optionsPanel = window.root;
+}
+
+void AddBustedPanel(Pelto_UI_Manager& hud, Object& screen) {
+    const Window window = AddHiddenWindow(screen, "Busted Panel", "hud_busted", "shield");
+    hud.policeFineText = AddText(window.body, "Fine", "", {.type = Type::Figure, .align = TextAlign::Center});
+    Bind(AddButton(window.body, "Pay Fine",
+                   {.label = Localized("hud_pay_fine"), .icon = "cash", .tone = Tone::Primary, .key = "Enter"}),
+         hud, &Pelto_UI_Manager::PayFine, Key::Enter);
+    hud.bustedLabel = window.root;
+}
+
+void AddWreckedPanel(Pelto_UI_Manager& hud, Object& screen) {
+    const Window window = AddHiddenWindow(screen, "Wrecked Panel", "hud_wrecked", "wrench");
+    AddWaysOut(hud, window.body);
+    hud.wreckedLabel = window.root;
+}
+
+void AddLoadingPanel(Pelto_UI_Manager& hud, Object& screen) {
+    Object& panel = ui::AddBox(screen, "Loading Panel");
+    AddDimmer(panel).color = Palette::Night;
+    AddText(panel, "Caption", Localized("hud_loading"), {.type = Type::Title, .align = TextAlign::Center});
+    panel.SetActive(false);
+    hud.loadingPanel = panel;
+}
+
+}  // namespace
+
+void AddPauseButton(Pelto_UI_Manager& hud, Object& screen) {
+    Bind(AddIconButton(screen, "Pause", {.icon = "pause", .key = "P", .at = Inset(Anchor::TopRight)}), hud,
+         &Pelto_UI_Manager::PauseGameButton, PauseKey);
+}
+
+void AddMissionPanels(Pelto_UI_Manager& hud) {
+    Object& screen = AddSafeArea(AddCanvas("Mission Panels", CanvasOrder));
+    AddBustedPanel(hud, screen);
+    AddWreckedPanel(hud, screen);
+    AddPausePanel(hud, screen);
+    AddLoadingPanel(hud, screen);
+}
+
+}  // namespace Tavrin::Content

@@ -3,6 +3,7 @@
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
+#include "content/missions/DrivingSettings.h"
 #include "content/workshop/SaloonDetails.h"
 
 namespace Tavrin::Content {
@@ -12,6 +13,7 @@ void RegisterGameResources() {
     RegisterSaloonTemplate();
     RegisterVehicleControlResources();
     RegisterSaloonDetails();
+    RegisterDrivingSettings();
 }
 
 }  // namespace Tavrin::Content

@@ -16,6 +16,8 @@
 #include "workshop/player/states/CarStates.h"
 #include "workshop/player/states/FPSState.h"
 #include "workshop/player/states/NPCInteractionState.h"
+#include "driving_modes/core/Pelto_Player.h"
+#include "driving_modes/core/Pelto_GameplayManager.h"
 #include "workshop/player/states/ScrewingState.h"
 
 using namespace engine;
@@ -36,6 +38,13 @@ void DisposeOf(std::unique_ptr<Controller>& controller) {
     if (controller)
         controller->Dispose();
     controller.reset();
+}
+
+void HandOverToDrivingModes(const Car::CarView& car) {
+    auto* status = car.Controller ? car.Controller->Owner().Get<Pelto_Player>() : nullptr;
+    Pelto_GameplayManager* drivingModes = Pelto_GameplayManager::Instance();
+    if (status && drivingModes)
+        drivingModes->player = status;
 }
 
 }  // namespace
@@ -99,6 +108,7 @@ Task<> GameplayEntryPoint::InitServices() {
 
     _carController->InitCar(ChooseActiveCar(), *_carView);
     SetActiveCarInContext();
+    HandOverToDrivingModes(*_carView);
     _inputVisualController = std::make_unique<UI::FPSInputVisualChangerController>(*_lookAtStateMachine, *_fpsHud);
     Car::DetachedCarDetailsGenerator(_carData, *_carConstructorService, *_detachedDetailsContainer, _preparedDetails)
         .GenerateDetails();

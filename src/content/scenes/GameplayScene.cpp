@@ -3,6 +3,7 @@
 #include "content/screens/WindowCanvas.h"
 #include "content/town/Town.h"
 #include "content/workshop/Workshop.h"
+#include "content/missions/DrivingModes.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
@@ -25,6 +26,7 @@ void BuildGameplayScene() {
     AddVehicleManager();
     const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
     AddWorkshop(garage);
+    AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
     AddWindowCanvas(WindowOrder);
 }
 

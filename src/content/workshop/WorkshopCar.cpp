@@ -19,6 +19,7 @@
 #include "workshop/car/CarActivationTrigger.h"
 #include "workshop/car/CarDataUpdater.h"
 #include "workshop/car/CarFreezeController.h"
+#include "driving_modes/core/Pelto_Player.h"
 #include "workshop/car/CarLightsController.h"
 
 using namespace engine;
@@ -152,6 +153,7 @@ Car::CarView& AddWorkshopCar(Pose pose) {
     car.Add<Car::CarFreezeController>();
     // The chase camera aims at the middle as first measured, which must not be with a door open.
     vehicle.car.CenterPosition();
+    car.Add<Pelto_Player>().damageMP = 0;  // Nothing would give a wrecked car back to the player.
     car.SetPose(pose.position, pose.rotation);
     return view;
 }

@@ -2,7 +2,7 @@
 
 #include "content/screens/kit/Kit.h"
 #include "driving_modes/ui/Pelto_UI_KeyInvoker.h"
-#include "engine/audio/AudioClip.h"
+#include "content/sounds/InterfaceSounds.h"
 
 using namespace engine;
 using namespace Tavrin::Kit;
@@ -14,18 +14,10 @@ constexpr int CanvasOrder = 80;
 constexpr float PanelWidth = 520;
 constexpr Key PauseKey = Key::P;
 
-std::shared_ptr<AudioClip> ClickSound() {
-    static const auto clip = AudioClip::OneShot("Click", 0.09f, [](Waveform& sound) {
-        sound.Add(Ring{.frequency = 1250, .decay = 0.05f}).Add(Ring{.frequency = 620, .decay = 0.08f, .gain = 0.6f});
-        sound.Normalize();
-    });
-    return clip;
-}
-
 void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*operation)(), std::optional<Key> key = {}) {
     button.Clicked.Author(hud, operation);
     auto& invoker = button.Owner().Add<Pelto_UI_KeyInvoker>();
-    invoker.buttonSFX = ClickSound();
+    invoker.buttonSFX = ButtonClickSound();
     invoker.invokerKey = key;
 }
 

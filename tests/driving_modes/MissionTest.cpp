@@ -21,6 +21,8 @@
 #include "foundation/quest_events/QuestEventBus.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle_control/ai/Zelk_AI.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/AssetFiles.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 
 using namespace engine;
@@ -47,6 +49,8 @@ Pelto_Marker& AddMarker(Object& markers, std::string name, Vec3 position, APelto
 MissionTest::MissionTest() {
     Content::RegisterVehicleResources();
     Content::RegisterDrivingSettings();
+    Resources::Register<std::string>(
+        "Localization/l10n", [] { return std::make_shared<std::string>(AssetFiles::ReadText("Localization/l10n.json")); });
     Container::Project().Bind<Localization::LocalizationService>();
     auto storage = std::make_shared<Services::StorageService>();
     storage->Init({.ID = "Car"});
@@ -56,6 +60,7 @@ MissionTest::MissionTest() {
         [this](const Quests::QuestEvent& event) { published.push_back(event.Name + " " + event.Id); });
 
     LoadScene("Missions", [this] { BuildScene(); });
+    Zelk::RegisterPlayerVehicle(*car);
     RunFrames(5);
 }
 

@@ -135,14 +135,14 @@ TEST_F(DrivingProfile, TheResetForgetsEverythingAndReloads) {
     LoadScene("Showroom", [&] { ++builds; });
     Pelto::ChangeMoney(7);
     Preferences::SetInt("anything", 1);
-    QuestEventBus::Publish("RaceFinished", "Race_1");
+    QuestEventBus::Publish("RaceFinished", "First Race");
 
     Pelto::ResetGame();
     RunFrames();
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(Pelto::GetMoney(), 10000);
     EXPECT_FALSE(Preferences::Has("anything"));
-    EXPECT_FALSE(QuestEventBus::HasOccurred("RaceFinished", "Race_1"));
+    EXPECT_FALSE(QuestEventBus::HasOccurred("RaceFinished", "First Race"));
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(RaceObjective, AWinPaysOnceAndRaisesTheStakesWithoutOverflow) {
     race->reward = Reward;
     BeginWithParkedRacers();
     const float torque = Racer(0).Engine()->maximumTorqueAsNM;
-    CarryTo(*car, FinishZ + 10);
+    CarryTo(*car, FinishZ);
 
     EXPECT_THAT(published, ElementsAre("RaceStarted Race", "RaceFinished Race"));
     EXPECT_EQ(Money(), Reward);

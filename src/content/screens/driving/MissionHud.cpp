@@ -35,14 +35,14 @@ struct Gauge {
     ui::Image& bar;
 };
 
-/// A figure over a bar, beside an icon.
+/// An icon and a figure over a bar.
 Gauge AddGauge(Object& row, std::string name, std::string_view icon, Color color) {
-    Object& root = AddRow(row, std::move(name), {.tone = Tone::Glass, .padding = Vec2(18, 8)});
+    Object& root = AddColumn(row, std::move(name), {.tone = Tone::Glass, .padding = Vec2(10, 6), .spacing = 0});
     AddEntrance(root, {0, 16});
-    AddIcon(root, "Icon", icon, {.color = color});
-    Object& column = AddColumn(root, "Reading", {.at = {.size = {124, 0}}, .spacing = 0});
-    ui::Label& text = AddText(column, "Figure", "", {.type = Type::Figure, .align = TextAlign::Center, .oneLine = true});
-    ui::Image& bar = AddBar(column, "Bar", {.color = color, .at = {.size = {124, 20}}});
+    Object& reading = AddRow(root, "Reading", {.spacing = 6, .align = TextAlign::Center});
+    AddIcon(reading, "Icon", icon, {.size = 26, .color = color});
+    ui::Label& text = AddText(reading, "Figure", "", {.type = Type::Figure, .size = 30, .oneLine = true});
+    ui::Image& bar = AddBar(root, "Bar", {.color = color, .at = {.size = {120, 22}}});
     root.SetActive(false);
     return {root, text, bar};
 }

@@ -1,9 +1,9 @@
 #include "content/GameResources.h"
 
+#include "content/missions/DrivingSettings.h"
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
-#include "content/missions/DrivingSettings.h"
 #include "content/workshop/SaloonDetails.h"
 
 namespace Tavrin::Content {

@@ -1,5 +1,7 @@
 #include "gameplay/GameplayEntryPoint.h"
 
+#include "driving_modes/core/Pelto_GameplayManager.h"
+#include "driving_modes/core/Pelto_Player.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Container.h"
 #include "foundation/context/RuntimeServices.h"
@@ -16,8 +18,6 @@
 #include "workshop/player/states/CarStates.h"
 #include "workshop/player/states/FPSState.h"
 #include "workshop/player/states/NPCInteractionState.h"
-#include "driving_modes/core/Pelto_Player.h"
-#include "driving_modes/core/Pelto_GameplayManager.h"
 #include "workshop/player/states/ScrewingState.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
+#include "content/vehicles/SaloonVehicle.h"
 #include "driving_modes/MissionTest.h"
 #include "driving_modes/core/Pelto.h"
 #include "driving_modes/core/Pelto_PlayerVehicles.h"
 #include "driving_modes/core/Pelto_SceneManager.h"
 #include "driving_modes/missions/Pelto_Marker_Garage.h"
-#include "content/vehicles/SaloonVehicle.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
@@ -158,7 +158,8 @@ TEST_F(MissionFlow, SpawningReplacesThePlayerWithTheCatalogueCar) {
     Resources::Register<Pelto_PlayerVehicles>(Pelto_PlayerVehicles::ResourceName, [] {
         Object& root = Object::CreateTemplate("Coupe");
         auto catalogue = std::make_shared<Pelto_PlayerVehicles>();
-        catalogue->AddNewVehicle({.vehicle = Tavrin::Content::BuildVehicle(root, Tavrin::Content::SaloonDescription()).car});
+        catalogue->AddNewVehicle(
+            {.vehicle = Tavrin::Content::BuildVehicle(root, Tavrin::Content::SaloonDescription()).car});
         root.Add<Pelto_Player>();
         return catalogue;
     });

@@ -6,23 +6,23 @@
 #include "content/vehicles/VehicleResources.h"
 #include "driving_modes/missions/Pelto_FinisherArchReveal.h"
 #include "driving_modes/missions/Pelto_MarkerManager.h"
+#include "driving_modes/missions/Pelto_MissionObjectiveManager.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Free.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race_Finisher.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race_Vehicle.h"
-#include "driving_modes/missions/Pelto_MissionObjectiveManager.h"
 #include "driving_modes/missions/Pelto_MissionPlaces.h"
 #include "driving_modes/ui/Pelto_UI_Informer.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Container.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/AssetFiles.h"
 #include "engine/ui/Label.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/localization/LocalizationService.h"
 #include "foundation/quest_events/QuestEventBus.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle_control/ai/Zelk_AI.h"
-#include "engine/scene/Resources.h"
-#include "engine/storage/AssetFiles.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 
 using namespace engine;
@@ -49,8 +49,9 @@ Pelto_Marker& AddMarker(Object& markers, std::string name, Vec3 position, APelto
 MissionTest::MissionTest() {
     Content::RegisterVehicleResources();
     Content::RegisterDrivingSettings();
-    Resources::Register<std::string>(
-        "Localization/l10n", [] { return std::make_shared<std::string>(AssetFiles::ReadText("Localization/l10n.json")); });
+    Resources::Register<std::string>("Localization/l10n", [] {
+        return std::make_shared<std::string>(AssetFiles::ReadText("Localization/l10n.json"));
+    });
     Container::Project().Bind<Localization::LocalizationService>();
     auto storage = std::make_shared<Services::StorageService>();
     storage->Init({.ID = "Car"});

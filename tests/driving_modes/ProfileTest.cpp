@@ -75,7 +75,8 @@ TEST_F(DrivingProfile, OwnsEachVehicleOnce) {
 TEST_F(DrivingProfile, ValuesOutOfRangeReadAsSoundOnes) {
     RegisterCatalogue(3);
     for (const int index : {-1, 3, 99}) {
-        DataFolder::Write(File, Format(R"({{"selectedVehicle": {0}, "selectedScene": {0}, "audioVolume": 40}})", index));
+        DataFolder::Write(File,
+                          Format(R"({{"selectedVehicle": {0}, "selectedScene": {0}, "audioVolume": 40}})", index));
         EXPECT_EQ(Pelto::GetVehicle(), 0);
         EXPECT_EQ(Pelto::GetScene(), 1);
         EXPECT_EQ(Pelto::GetAudioVolume(), 1);

@@ -64,7 +64,8 @@ Object& AddSign(Object& root, const BeaconLook& look) {
 
     Object& sign = root.AddChild("Sign", {0, SignHeight, 0});
     AddGlow(sign, board, {});
-    AddLettering(sign, "Icon", {0, BadgeY + 0.3f, -0.05f}, FromCharacters(std::u32string(1, Fonts::IconNamed(look.icon))),
+    AddLettering(sign, "Icon", {0, BadgeY + 0.3f, -0.05f},
+                 FromCharacters(std::u32string(1, Fonts::IconNamed(look.icon))),
                  {.size = 1.3f, .typeface = Typeface::Icons, .align = TextAlign::Center}, Ink);
     AddLettering(sign, "Title", {0, 0, -0.05f}, Localization::LocaleOr(look.title, look.title),
                  {.size = 0.5f, .minSize = 0.3f, .typeface = Typeface::Bold, .align = TextAlign::Center, .wrap = false},

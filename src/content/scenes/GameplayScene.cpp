@@ -1,9 +1,9 @@
 #include "content/scenes/GameplayScene.h"
 
+#include "content/missions/DrivingModes.h"
 #include "content/screens/WindowCanvas.h"
 #include "content/town/Town.h"
 #include "content/workshop/Workshop.h"
-#include "content/missions/DrivingModes.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;

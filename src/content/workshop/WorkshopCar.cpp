@@ -6,6 +6,7 @@
 #include "content/workshop/MainCamera.h"
 #include "content/workshop/SaloonDetails.h"
 #include "content/workshop/SaloonSlots.h"
+#include "driving_modes/core/Pelto_Player.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/storage/AssetFiles.h"
@@ -19,7 +20,6 @@
 #include "workshop/car/CarActivationTrigger.h"
 #include "workshop/car/CarDataUpdater.h"
 #include "workshop/car/CarFreezeController.h"
-#include "driving_modes/core/Pelto_Player.h"
 #include "workshop/car/CarLightsController.h"
 
 using namespace engine;

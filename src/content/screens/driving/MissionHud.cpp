@@ -98,7 +98,8 @@ void AddBustingGauge(Pelto_UI_Manager& hud, Object& screen) {
 
 /// Two lamps that flash in turn.
 Object& AddSirenLights(Object& status) {
-    Object& lights = ui::AddBox(status, "Siren", {.anchor = Anchor::Bottom, .offset = {0, -16}, .size = {150, 10}, .floating = true});
+    Object& lights = ui::AddBox(status, "Siren",
+                                {.anchor = Anchor::Bottom, .offset = {0, -16}, .size = {150, 10}, .floating = true});
     for (const bool red : {true, false}) {
         const ui::Placement half{.anchor = red ? Anchor::Left : Anchor::Right, .size = {72, 10}};
         auto& flash = AddShape(lights, "Lamp", half, red ? Palette::Ember : Palette::Ice).Owner().Add<ui::Animator>();
@@ -124,7 +125,8 @@ ui::Label& AddScore(Object& row, std::string name, std::string_view caption) {
     Object& column = AddColumn(row, std::move(name), {.spacing = 0});
     AddText(column, "Caption", Localized(caption),
             {.type = Type::Caption, .align = TextAlign::Center, .size = 16, .oneLine = true});
-    return AddText(column, "Points", "0", {.type = Type::Figure, .align = TextAlign::Center, .size = 22, .oneLine = true});
+    return AddText(column, "Points", "0",
+                   {.type = Type::Figure, .align = TextAlign::Center, .size = 22, .oneLine = true});
 }
 
 void AddScores(Pelto_UI_Manager& hud, Object& screen) {

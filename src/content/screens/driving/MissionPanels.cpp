@@ -1,8 +1,8 @@
 #include "content/screens/driving/MissionPanels.h"
 
 #include "content/screens/kit/Kit.h"
-#include "driving_modes/ui/Pelto_UI_KeyInvoker.h"
 #include "content/sounds/InterfaceSounds.h"
+#include "driving_modes/ui/Pelto_UI_KeyInvoker.h"
 
 using namespace engine;
 using namespace Tavrin::Kit;
@@ -14,7 +14,8 @@ constexpr int CanvasOrder = 80;
 constexpr float PanelWidth = 520;
 constexpr Key PauseKey = Key::P;
 
-void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*operation)(), std::optional<Key> key = {}) {
+void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*operation)(),
+          std::optional<Key> key = {}) {
     button.Clicked.Author(hud, operation);
     auto& invoker = button.Owner().Add<Pelto_UI_KeyInvoker>();
     invoker.buttonSFX = ButtonClickSound();
@@ -22,8 +23,8 @@ void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*op
 }
 
 Window AddHiddenWindow(Object& screen, std::string name, std::string_view title, std::string_view icon) {
-    const Window window = AddWindow(screen, std::move(name),
-                                    {.title = Localized(title), .icon = icon, .width = PanelWidth, .closeButton = false});
+    const Window window = AddWindow(
+        screen, std::move(name), {.title = Localized(title), .icon = icon, .width = PanelWidth, .closeButton = false});
     window.root.SetActive(false);
     return window;
 }

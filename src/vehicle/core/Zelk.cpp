@@ -3,6 +3,7 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle/effects/Zelk_SkidmarksManager.h"
 
 using namespace engine;
 
@@ -112,6 +113,14 @@ void Transport(Zelk_CarController* vehicle, Vec3 position, Quat rotation) {
 
 void Transport(Zelk_CarController* vehicle, Vec3 position, Quat rotation, bool resetVelocity) {
     Zelk_SceneManager::Instance().Transport(vehicle, position, rotation, resetVelocity);
+}
+
+void CleanSkidmarks() {
+    Zelk_SkidmarksManager::Instance().CleanSkidmarks();
+}
+
+void CleanSkidmarks(int index) {
+    Zelk_SkidmarksManager::Instance().CleanSkidmarks(index);
 }
 
 }  // namespace Zelk

@@ -36,4 +36,8 @@ void Transport(Zelk_CarController* vehicle, engine::Vec3 position, engine::Quat 
 /// Moves the vehicle alone.
 void Transport(Zelk_CarController* vehicle, engine::Vec3 position, engine::Quat rotation, bool resetVelocity);
 
+void CleanSkidmarks();
+/// Those of one ground.
+void CleanSkidmarks(int index);
+
 }  // namespace Zelk

@@ -14,6 +14,8 @@
 #include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle/trailer/Zelk_TrailerAttacher.h"
 #include "vehicle/trailer/Zelk_TrailerController.h"
+#include "vehicle/effects/Zelk_Audio.h"
+#include "vehicle/effects/Zelk_Particles.h"
 
 #include <algorithm>
 
@@ -267,8 +269,29 @@ void Zelk_CarController::ResetVehicle() {
 
 void Zelk_CarController::OnCollisionEnter(const Collision& collision) {
     Zelk_Events::Event_OnZelkCollision(*this, collision);
+    if (Particles())
+        Particles()->OnCollision(collision);
+    if (Audio())
+        Audio()->OnCollision(collision);
 }
 
 void Zelk_CarController::OnCollisionStay(const Collision& collision) {
     Zelk_Events::Event_OnZelkCollision(*this, collision);
+    if (Particles())
+        Particles()->OnCollisionStay(collision);
+}
+
+void Zelk_CarController::OnCollisionExit(const Collision& collision) {
+    if (Particles())
+        Particles()->OnCollisionExit(collision);
+}
+
+void Zelk_CarController::OnWheelDeflated() {
+    if (Audio())
+        Audio()->DeflateWheel();
+}
+
+void Zelk_CarController::OnWheelInflated() {
+    if (Audio())
+        Audio()->InflateWheel();
 }

@@ -81,6 +81,8 @@ public:
     /// Takes on the settings' behaviour preset after the next physics step.
     void CheckBehavior();
     void ResetVehicle();
+    void OnWheelDeflated();
+    void OnWheelInflated();
 
     /// The mean over the differentials that are set active; 0 with none.
     float GetFinalDriveRatio();
@@ -97,6 +99,7 @@ private:
     void OnPhysicsStep() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionStay(const engine::Collision& collision) override;
+    void OnCollisionExit(const engine::Collision& collision) override;
 
     bool HasComputerDriver();
     engine::Routine ApplyBehaviorAfterStep();

@@ -6,6 +6,11 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
+#include "vehicle/core/Zelk_OtherAddons.h"
+#include "vehicle/effects/Zelk_Audio.h"
+#include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle/effects/Zelk_Particles.h"
+#include "vehicle/effects/Zelk_WheelBlur.h"
 
 #include <algorithm>
 
@@ -37,6 +42,11 @@ void Zelk_Lod::OnCreate() {
     wheelColliders = car->AllWheelColliders();
     aeroDynamics = car->AeroDynamics();
     stability = car->Stability();
+    lights = car->Lights();
+    audios = car->Audio();
+    particles = car->Particles();
+    if (Zelk_OtherAddons* addons = car->OtherAddonsManager())
+        wheelBlur = addons->WheelBlur();
 }
 
 void Zelk_Lod::OnFrame() {
@@ -65,6 +75,10 @@ void Zelk_Lod::LODLevelChanged() {
     }
     Switch(aeroDynamics, detailed);
     Switch(stability, detailed);
+    Switch(lights, detailed);
+    Switch(particles, detailed);
+    Switch(wheelBlur, detailed);
+    Switch(audios, currentLODLevel <= 1);
 }
 
 void Zelk_Lod::Reload() {

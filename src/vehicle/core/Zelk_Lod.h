@@ -26,5 +26,9 @@ private:
     std::vector<engine::Ref<Zelk_WheelCollider>> wheelColliders;
     engine::Ref<Zelk_AeroDynamics> aeroDynamics;
     engine::Ref<Zelk_Stability> stability;
+    engine::Ref<Zelk_Lights> lights;
+    engine::Ref<Zelk_Audio> audios;
+    engine::Ref<Zelk_Particles> particles;
+    engine::Ref<Zelk_WheelBlur> wheelBlur;
     int currentLODLevel_Old = 0;
 };

@@ -6,6 +6,7 @@
 #include "vehicle/core/Zelk_GetBounds.h"
 #include "vehicle/core/Zelk_Settings.h"
 #include "vehicle/drivetrain/Zelk_Gearbox.h"
+#include "vehicle/effects/Zelk_SkidmarksManager.h"
 
 using namespace engine;
 
@@ -44,6 +45,7 @@ void Zelk_WheelCollider::OnCreate() {
     if (const int layer = stored ? Layers::Find(stored->ZelkWheelColliderLayer) : -1; layer >= 0)
         Owner().SetLayer(layer);
     _grounds = Zelk_GroundMaterials::Instance();
+    _skidmarks = Zelk_SkidmarksManager::Instance();
 }
 
 void Zelk_WheelCollider::OnStart() {
@@ -62,6 +64,7 @@ void Zelk_WheelCollider::OnStart() {
 void Zelk_WheelCollider::Reload() {
     motorTorque = brakeTorque = negativeFeedbackIntensity = cutTractionTCS = cutBrakeABS = 0;
     wheelRotation = bumpForce = oldForce = 0;
+    lastSkidmark = -1;
     if (!deflated)
         defRadius = -1;
     if (skidAudioSource) {
@@ -175,6 +178,7 @@ void Zelk_WheelCollider::OnPhysicsStep() {
     ApplyBrakeTorque();
     FindGround();
     UpdateFrictions();
+    LaySkidMarks();
     UpdateTemperature();
     UpdateSkidSound();
     negativeFeedbackIntensity = 0;

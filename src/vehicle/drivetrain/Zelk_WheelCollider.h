@@ -131,11 +131,14 @@ private:
     void CreatePivot();
     void CreateAudioSource();
     void PoseModel();
+    void LaySkidMarks();
     void UpdateTemperature();
     void UpdateSkidSound();
 
     engine::Ref<engine::WheelCollider> _collider;
     engine::Ref<Zelk_GroundMaterials> _grounds;
+    engine::Ref<Zelk_SkidmarksManager> _skidmarks;
+    int lastSkidmark = -1;  ///< -1 between two strips
     float _filteredRPM = 0;
     float _filteredForwardSlip = 0;
     float _filteredSidewaysSlip = 0;

@@ -9,6 +9,8 @@
 #include "vehicle/core/Zelk_GetBounds.h"
 #include "vehicle/core/Zelk_Settings.h"
 #include "vehicle/effects/Zelk_AudioSource.h"
+#include "vehicle/effects/Zelk_Audio.h"
+#include "vehicle/effects/Zelk_SkidmarksManager.h"
 
 using namespace engine;
 
@@ -56,6 +58,22 @@ void Zelk_WheelCollider::PoseModel() {
                         Owner().Rotation() * lean * Euler(wheelRotation, _collider->steerAngle, 0));
 }
 
+void Zelk_WheelCollider::LaySkidMarks() {
+    const Ground* ground = CurrentGround();
+    if (!drawSkid || !_skidmarks || !ground || !Car().Rigid())
+        return;
+    if (TotalSlip() < ground->slip) {
+        lastSkidmark = -1;
+        return;
+    }
+    const Vec3 velocity = Car().Rigid()->Velocity();
+    if (Length(velocity) <= SlowestSkid || !isGrounded || IsZero(wheelHit.point))
+        return;
+    const Vec3 point = wheelHit.point + velocity * Time::Delta();
+    lastSkidmark =
+        _skidmarks->AddSkidMark(point, wheelHit.normal, TotalSlip() - ground->slip, width, lastSkidmark, groundIndex);
+}
+
 void Zelk_WheelCollider::UpdateTemperature() {
     if (isSkidding)
         totalWheelTemp += Time::Delta() * WHEEL_TEMPERATURE_INCREASE_RATE * TotalSlip();
@@ -66,8 +84,9 @@ void Zelk_WheelCollider::UpdateTemperature() {
 void Zelk_WheelCollider::CreateAudioSource() {
     if (skidAudioSource || !CarController())
         return;
+    const auto mixer = Car().Audio() ? Car().Audio()->audioMixer : nullptr;
     skidAudioSource =
-        Zelk_AudioSource::NewAudioSource(Car().Owner(), "Skid Sound", 3, 50, 0, nullptr, true, false, false);
+        Zelk_AudioSource::NewAudioSource(mixer, Car().Owner(), "Skid Sound", 3, 50, 0, nullptr, true, false, false);
     skidAudioSource->Owner().SetPosition(Owner().Position());
 }
 
@@ -110,6 +129,8 @@ void Zelk_WheelCollider::Deflate() {
         const Vec3 jolt = Owner().Right() * Random::Global().Range(-BlowoutJolt, BlowoutJolt);
         Car().Rigid()->AddForceAtPosition(jolt, Owner().Position(), ForceMode::Acceleration);
     }
+    if (CarController())
+        Car().OnWheelDeflated();
 }
 
 void Zelk_WheelCollider::Inflate() {
@@ -118,6 +139,8 @@ void Zelk_WheelCollider::Inflate() {
     deflated = false;
     if (defRadius >= 0)
         _collider->radius = defRadius;
+    if (CarController())
+        Car().OnWheelInflated();
 }
 
 void Zelk_WheelCollider::DetachWheel() {

@@ -42,4 +42,17 @@ AudioSource& NewAudioSource(Object& owner, std::string audioName, float minDista
                           playNow, destroyAfterFinished);
 }
 
+void NewHighPassFilter(AudioSource* source, float freq, int level) {
+    if (!source)
+        return;
+    auto& filter = source->Owner().Add<AudioHighPassFilter>();
+    filter.cutoff = freq;
+    filter.resonance = float(level);
+}
+
+void NewLowPassFilter(AudioSource* source, float freq) {
+    if (source)
+        source->Owner().Add<AudioLowPassFilter>().cutoff = freq;
+}
+
 }  // namespace Zelk_AudioSource

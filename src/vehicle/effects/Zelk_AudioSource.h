@@ -14,4 +14,8 @@ engine::AudioSource& NewAudioSource(engine::Object& owner, std::string audioName
                                     float volume, std::shared_ptr<engine::AudioClip> clip, bool loop, bool playNow,
                                     bool destroyAfterFinished);
 
+// Both do nothing without a source. The cutoffs are in hertz.
+void NewHighPassFilter(engine::AudioSource* source, float freq, int level);
+void NewLowPassFilter(engine::AudioSource* source, float freq);
+
 }  // namespace Zelk_AudioSource

@@ -104,13 +104,17 @@ void Zelk_Light::Lighting(float target) {
     source.intensity = Lerp(source.intensity, broken ? 0 : target, Time::Delta() * smoothness * 100);
 }
 
+float Zelk_Light::FlareBrightness(const Object& lamp, Vec3 eye, float brightness) {
+    const Vec3 toEye = eye - lamp.Position();
+    const float angle = Angle(lamp.Forward(), toEye);
+    const float share = Approximately(angle, 0) ? 1 : 8 / Length(toEye) * ((300 - 3 * angle) / 300) / 3;
+    return Max(brightness * share, 0);
+}
+
 void Zelk_Light::ScaleFlare() {
     if (!_lensFlare || !useLensFlares || !mainCam)
         return;
-    const Vec3 toCamera = mainCam->Owner().Position() - Owner().Position();
-    const float angle = Angle(Owner().Forward(), toCamera);
-    const float share = Approximately(angle, 0) ? 1 : 8 / Length(toCamera) * ((300 - 3 * angle) / 300) / 3;
-    finalFlareBrightness = Max(flareBrightness * share, 0);
+    finalFlareBrightness = FlareBrightness(Owner(), mainCam->Owner().Position(), flareBrightness);
     _lensFlare->attenuationByLightShape = false;
     _lensFlare->intensity = finalFlareBrightness * LightSource().intensity;
 }

@@ -57,6 +57,9 @@ public:
     engine::Light& LightSource();
     engine::Color GetLightColor() { return LightSource().color; }
     void SetLightColor(engine::Color color) { LightSource().color = color; }
+    /// How bright a flare looks from a place: less with distance, and off the lamp's axis.
+    static float FlareBrightness(const engine::Object& lamp, engine::Vec3 eye, float brightness);
+
     void OnCollision(float impulse);
     void OnRepair();
     void Reload() override;

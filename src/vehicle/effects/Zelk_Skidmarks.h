@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Cancellation.h"
+#include "engine/core/Task.h"
+#include "vehicle/core/Zelk_GenericComponent.h"
+
+namespace engine {
+class Mesh;
+class MeshRenderer;
+}  // namespace engine
+
+/// The skid marks on one kind of ground: a ring of sections, drawn as one quad for each linked pair by the mesh
+/// renderer on its object.
+class Zelk_Skidmarks : public Zelk_GenericComponent {
+public:
+    struct MarkSection {
+        engine::Vec3 pos;
+        engine::Vec3 normal;
+        engine::Vec3 tangent;  ///< across the trail
+        engine::Vec3 posl;
+        engine::Vec3 posr;
+        float intensity = 0;
+        int lastIndex = -1;  ///< the running index of the section before it; -1 at a trail's start
+    };
+
+    int maxMarks = 1024;
+    float groundOffset = 0.02f;  ///< metres
+    float minDistance = 0.04f;   ///< square metres between two sections
+    FIELDS(Zelk_Skidmarks, maxMarks, groundOffset, minDistance)
+
+    /// Answers the running index to pass as `lastIndex` next time, or -1 when nothing could be added.
+    int AddSkidMark(engine::Vec3 pos, engine::Vec3 normal, float intensity, float width, int lastIndex);
+    void Clean();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { asyncDrawing = updated = false; }
+    void OnDisable() override { asyncDrawing = updated = false; }
+    void OnLateFrame() override;
+
+    MarkSection& SectionAt(int index) { return skidmarks[index % skidmarks.size()]; }
+    engine::Task<> DrawOnWorker();
+    void Show(engine::Mesh built);
+
+    engine::Ref<engine::MeshRenderer> _renderer;
+    std::vector<MarkSection> skidmarks;
+    int numMarks = 0;  ///< how many were added since the last cleaning
+    bool updated = false;
+    bool asyncDrawing = false;
+};

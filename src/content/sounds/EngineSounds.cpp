@@ -15,9 +15,9 @@ struct Layer {
     float rpm;  ///< at a pitch of 1; it gives the loop a whole number of cycles
     /// A layer is at its loudest just above its band, so every band ends beyond the rev limiter.
     float minRPM, maxRPM;
-    float low, high;   ///< hertz
-    float pipe;        ///< hertz: the exhaust's resonance
-    float breath;      ///< the share of noise in each pulse
+    float low, high;  ///< hertz
+    float pipe;       ///< hertz: the exhaust's resonance
+    float breath;     ///< the share of noise in each pulse
     float loudness;
 };
 

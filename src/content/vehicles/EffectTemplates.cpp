@@ -125,7 +125,8 @@ void RegisterEffectTemplates() {
     Resources::RegisterTemplate(ResourceName("Exhaust"), BuildExhaust);
     Resources::RegisterTemplate(ResourceName("Wheel Blur"), BuildWheelBlur);
     for (const Ground ground : AllGrounds)
-        Resources::RegisterTemplate(ResourceName(ToText(ground)), [=](Object& root) { BuildGroundEffects(root, ground); });
+        Resources::RegisterTemplate(ResourceName(ToText(ground)),
+                                    [=](Object& root) { BuildGroundEffects(root, ground); });
 }
 
 void FillEffects(Zelk_Settings& settings) {

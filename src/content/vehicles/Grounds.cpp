@@ -1,5 +1,6 @@
 #include "content/vehicles/Grounds.h"
 
+#include "content/vehicles/EffectTemplates.h"
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_GroundMaterials.h"
 
@@ -8,7 +9,6 @@ using namespace engine;
 namespace Tavrin::Content {
 namespace {
 
-constexpr std::array AllGrounds{Ground::Asphalt, Ground::PackedSnow, Ground::DeepSnow, Ground::Ice, Ground::Concrete};
 constexpr std::array TerrainLayers{Ground::DeepSnow, Ground::PackedSnow, Ground::Ice};
 constexpr const char* TerrainResource = "Grounds/Terrain";
 
@@ -27,8 +27,11 @@ void RegisterMaterial(const std::string& name) {
 std::shared_ptr<Zelk_GroundMaterials> MakeGroundMaterials() {
     auto grounds = std::make_shared<Zelk_GroundMaterials>();
     AssetFiles::ReadInto("vehicles/grounds.json", *grounds);
-    for (const Ground ground : AllGrounds)
-        grounds->frictions.at(int(ground)).groundMaterial = GroundMaterial(ground);
+    for (const Ground ground : AllGrounds) {
+        auto& record = grounds->frictions.at(int(ground));
+        record.groundMaterial = GroundMaterial(ground);
+        FillEffects(record, ground);
+    }
 
     Zelk_GroundMaterials::TerrainFrictions& terrain = grounds->terrainFrictions.emplace_back();
     terrain.groundMaterial = TerrainMaterial();

@@ -2,10 +2,14 @@
 
 #include "engine/physics/PhysicsMaterial.h"
 
+#include <array>
+
 namespace Tavrin::Content {
 
 /// What a car can drive on, in the order of the records in assets/vehicles/grounds.json.
 enum class Ground { Asphalt, PackedSnow, DeepSnow, Ice, Concrete };
+inline constexpr std::array AllGrounds{Ground::Asphalt, Ground::PackedSnow, Ground::DeepSnow, Ground::Ice,
+                                       Ground::Concrete};
 
 /// `collider.SetMaterial(GroundMaterial(Ground::Ice));` A collider without one counts as asphalt.
 std::shared_ptr<engine::PhysicsMaterial> GroundMaterial(Ground ground);

@@ -3,6 +3,7 @@
 #include "content/models/Saloon.h"
 #include "content/vehicles/TrailerVehicle.h"
 #include "content/vehicles/VehicleCamera.h"
+#include "content/vehicles/VehicleEffects.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/scene/Resources.h"
 #include "vehicle/aids/Zelk_FuelTank.h"
@@ -53,6 +54,9 @@ void RegisterSaloonTemplate() {
         AddCameraMounts(saloon, Saloon::Layout());
         AddHitch(saloon, Saloon::Layout().hitch);
         saloon.AddAddon<Zelk_Recorder>("Recorder");
+        BringToLife(saloon, Saloon::Layout());
+        AddInstruments(saloon, root.Descendant("Bodywork"), Saloon::Needles(),
+                       &root.Descendant(Saloon::Ids::SteeringWheel));
         saloon.AddAddon<Zelk_FuelTank>("Fuel Tank");
         saloon.AddAddon<Zelk_Nos>("Nitrous");
         saloon.AddAddon<Zelk_Limiter>("Limiter").SetUpForGearbox();

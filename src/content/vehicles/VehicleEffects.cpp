@@ -174,7 +174,8 @@ void AddInstruments(const BuiltVehicle& vehicle, Object& cabin, const std::vecto
     glow.color = Color::Hex(0xffd9a0);
     glow.range = 0.7f;
     glow.drawDistance = 6;
-    dashboard.interiorLights.push_back({.lightSource = glow, .intensity = 0.6f, .renderMode = LightRenderMode::PerVertex});
+    dashboard.interiorLights.push_back(
+        {.lightSource = glow, .intensity = 0.6f, .renderMode = LightRenderMode::PerVertex});
 }
 
 }  // namespace Tavrin::Content

@@ -1,6 +1,8 @@
 #include "content/vehicles/VehicleResources.h"
 
 #include "content/GameLayers.h"
+#include "content/sounds/VehicleSounds.h"
+#include "content/vehicles/EffectTemplates.h"
 #include "content/vehicles/Grounds.h"
 #include "engine/core/Application.h"
 #include "engine/storage/AssetFiles.h"
@@ -24,6 +26,8 @@ std::shared_ptr<Zelk_Settings> MakeSettings() {
     AssetFiles::ReadInto("vehicles/settings.json", *settings);
     settings->mobileControllerEnabled = Application::touchInput;
     settings->vehicleColliderMaterial = MakeHullMaterial();
+    FillEffects(*settings);
+    FillVehicleSounds(*settings);
     return settings;
 }
 
@@ -31,6 +35,7 @@ std::shared_ptr<Zelk_Settings> MakeSettings() {
 
 void RegisterVehicleResources() {
     GameLayers::Define();
+    RegisterEffectTemplates();
     RegisterGrounds();
     Resources::Register<Zelk_Settings>("Zelk_Settings", MakeSettings);
 }

@@ -11,11 +11,11 @@
 #include "vehicle/drivetrain/Zelk_Clutch.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
+#include "vehicle/effects/Zelk_Audio.h"
 #include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle/effects/Zelk_Particles.h"
 #include "vehicle/trailer/Zelk_TrailerAttacher.h"
 #include "vehicle/trailer/Zelk_TrailerController.h"
-#include "vehicle/effects/Zelk_Audio.h"
-#include "vehicle/effects/Zelk_Particles.h"
 
 #include <algorithm>
 

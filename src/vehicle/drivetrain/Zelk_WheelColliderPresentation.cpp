@@ -8,8 +8,8 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_GetBounds.h"
 #include "vehicle/core/Zelk_Settings.h"
-#include "vehicle/effects/Zelk_AudioSource.h"
 #include "vehicle/effects/Zelk_Audio.h"
+#include "vehicle/effects/Zelk_AudioSource.h"
 #include "vehicle/effects/Zelk_SkidmarksManager.h"
 
 using namespace engine;

@@ -81,7 +81,8 @@ void Zelk_Particles::EquipWheel(Zelk_WheelCollider& wheel) {
     for (const auto& ground : ZelkGroundMaterials()->frictions) {
         Ref<Zelk_WheelSlipParticles>& emitter = record.allWheelParticles.emplace_back();
         if (ground.groundParticles)
-            emitter = AddIdleSystem(*ground.groundParticles, hub, hub.Rotation()).Owner().Get<Zelk_WheelSlipParticles>();
+            emitter =
+                AddIdleSystem(*ground.groundParticles, hub, hub.Rotation()).Owner().Get<Zelk_WheelSlipParticles>();
     }
 }
 
@@ -93,7 +94,8 @@ void Zelk_Particles::OnFrame() {
     for (const WheelParticles& record : wheelParticles) {
         Zelk_WheelCollider* wheel = record.wheelCollider;
         if (wheel && wheel->IsAttached() && wheel->isSkidding)
-            Spray(record, wheel->groundIndex, wheel->TotalSlip() * InverseLerp(ColdTyre, HotTyre, wheel->totalWheelTemp));
+            Spray(record, wheel->groundIndex,
+                  wheel->TotalSlip() * InverseLerp(ColdTyre, HotTyre, wheel->totalWheelTemp));
         else
             Spray(record, -1, 0);
     }

@@ -2,6 +2,7 @@
 
 #include "content/GameLayers.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/ParticleSystem.h"
 
 using namespace engine;
 
@@ -42,6 +43,21 @@ Light& AddLamp(Object& parent, Vec3 position, LampLook look) {
         light.range = look.range;
         light.drawDistance = look.drawDistance;
     });
+}
+
+void AddSmoke(Object& parent, Vec3 position, float size) {
+    parent.AddChild("Smoke", position, LookRotation(Axis::Up, Axis::Back))
+        .Add<ParticleSystem>([&](ParticleSystem& smoke) {
+            smoke.emissionRate = 2.5f;
+            smoke.lifetime = 7;
+            smoke.startSpeed = 1.3f * size;
+            smoke.startSize = size;
+            smoke.startColor = Colors::White.WithAlpha(0.45f);
+            smoke.coneAngle = 8;
+            smoke.growth = 4.5f;
+            smoke.acceleration = Vec3(0.2f, -0.04f, 0.1f) * size;
+            smoke.drawDistance = 150 * size;
+        });
 }
 
 }  // namespace Tavrin::Town

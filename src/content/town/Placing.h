@@ -34,5 +34,7 @@ struct LampLook {
     float drawDistance = 70;
 };
 engine::Light& AddLamp(engine::Object& parent, engine::Vec3 position, LampLook look);
+/// What rises from a chimney. `size` is the width of a fresh puff in metres.
+void AddSmoke(engine::Object& parent, engine::Vec3 position, float size);
 
 }  // namespace Tavrin::Town

@@ -1,4 +1,4 @@
-#include "content/town/GarageBuilding.h"
+#include "content/town/garage/GarageBuilding.h"
 
 #include "content/town/GarageLayout.h"
 #include "content/town/GroundLooks.h"

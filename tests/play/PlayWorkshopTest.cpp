@@ -169,6 +169,18 @@ TEST_F(PlayWorkshop, ADetailDroppedAgainstAWallStaysOnThisSideOfIt) {
     EXPECT_LT(Mechanic::Loose("Front Left Wheel").Owner().Position().z, 4.5f);
 }
 
+TEST_F(PlayWorkshop, TheCrosshairAndTheControlsFollowTheWindow) {
+    player.Start();
+    player.Resize({960, 720});
+    mechanic.Fit("Battery");
+    mechanic.Approach(Mechanic::Slot("Driver Door").Owner());
+    EXPECT_THAT(ui::ControlFaults(), IsEmpty());
+    player.Resize({1680, 720});
+    mechanic.PickUp("Distributor");
+    EXPECT_THAT(ui::ControlFaults(), IsEmpty());
+    EXPECT_THAT(ui::TextFaults(), IsEmpty());
+}
+
 TEST_F(PlayWorkshop, RefusalsSayWhatIsInTheWay) {
     player.Start();
     mechanic.PickUp("Radiator Hose");

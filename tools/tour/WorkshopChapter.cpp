@@ -37,6 +37,8 @@ void DriveOut(tour::Tourist& player, Mechanic& mechanic) {
     player.Wait(0.3f);
     player.Photograph("getting-in");
     player.Wait(2);
+    player.Tap("Headlights");
+    player.Wait(0.5f);
     player.Photograph("director");
     mechanic.DriveAhead(14);
     player.Photograph("driving");

@@ -3,6 +3,7 @@
 #include "content/GameLayers.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleCamera.h"
+#include "content/vehicles/VehicleEffects.h"
 #include "content/workshop/MainCamera.h"
 #include "content/workshop/SaloonDetails.h"
 #include "content/workshop/SaloonSlots.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
+#include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle_control/camera/Zelk_Camera.h"
 #include "workshop/assembly/CarDoor.h"
 #include "workshop/assembly/CarTrunk.h"
@@ -29,6 +31,18 @@ namespace {
 
 namespace Saloon = Models::Saloon;
 using Models::Finish;
+
+/// Puts the beams out with the engine, as the battery's lamps go out. A parked car may lose its battery or its lamps.
+class IgnitionSwitch : public Component {
+private:
+    void OnFrame() override {
+        auto& car = Owner().Require<Zelk_CarController>();
+        if (Zelk_Lights* lights = car.Lights(); lights && !car.engineRunning) {
+            lights->lowBeamHeadlights = lights->highBeamHeadlights = false;
+            lights->indicatorsLeft = lights->indicatorsRight = lights->indicatorsAll = false;
+        }
+    }
+};
 
 void AddBody(Object& car) {
     Models::AddModel(car, "Body", Saloon::Body());
@@ -150,6 +164,10 @@ Car::CarView& AddWorkshopCar(Pose pose) {
     MatchStockCarburettor(car);
     AddTrunk(car);
     PowerLampsByBattery(car);
+    // After that, so that the vehicle's own lamps light the road and take only the lenses that are left.
+    BringToLife(vehicle, Saloon::Layout());
+    car.Add<IgnitionSwitch>();
+    AddInstruments(vehicle, car, Saloon::Needles(), &car.Descendant(Saloon::Ids::SteeringWheel));
     car.Add<Car::CarFreezeController>();
     // The chase camera aims at the middle as first measured, which must not be with a door open.
     vehicle.car.CenterPosition();

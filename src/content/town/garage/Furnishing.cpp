@@ -124,6 +124,8 @@ void FurnishBackWall(Object& garage) {
         wall.Set(Rack(bay + 1), along);
         for (float board : {LowShelf, HighShelf})
             wall.Obstruct({{-RackSize.x / 2, board - 0.05f, -RackSize.y}, {RackSize.x / 2, board, 0}}, along);
+        // The full upper boards, which keep the chase camera out from among the tins.
+        wall.Obstruct({{-RackSize.x / 2, 1.83f, -RackSize.y}, {RackSize.x / 2, 2.9f, 0}}, along);
     }
     wall.Stand(Lockers(), 4.25f);
     wall.Hang(Clock(), 4.2f, 2.85f);

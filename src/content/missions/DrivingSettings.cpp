@@ -1,6 +1,8 @@
 #include "content/missions/DrivingSettings.h"
 
 #include "content/missions/FinishArch.h"
+#include "content/missions/RaceSigns.h"
+#include "content/missions/RaceTracks.h"
 #include "driving_modes/core/Pelto_Settings.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Free.h"
 #include "engine/storage/AssetFiles.h"
@@ -15,6 +17,8 @@ std::shared_ptr<Pelto_Settings> MakeSettings() {
     AssetFiles::ReadInto("missions/settings.json", *settings);
     settings->defaultMission = Object::CreateTemplate("Free Roam").Add<Pelto_MissionObjective_Free>();
     settings->raceFinisher = BuildRaceFinisher(Object::CreateTemplate("Finisher"));
+    settings->racerVehicle = BuildRacer(Object::CreateTemplate("Racer"), {});
+    settings->raceChevronPathIndicatorConfig = MakeChevronConfig();
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "content/missions/Races.h"
 
 #include "content/missions/MissionBoard.h"
+#include "content/missions/RaceTracks.h"
 #include "content/town/Places.h"
 #include "driving_modes/core/Pelto_Settings.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race.h"
@@ -19,7 +20,8 @@ struct RaceEntry {
     Color color;
     int reward = 0;  ///< for the first win; it doubles with each
     float time = 0;  ///< seconds
-    FIELDS(RaceEntry, id, title, color, reward, time)
+    Opponents opponents;
+    FIELDS(RaceEntry, id, title, color, reward, time, opponents)
 };
 
 struct RaceList {
@@ -27,7 +29,7 @@ struct RaceList {
     FIELDS(RaceList, races)
 };
 
-void AddRace(const MissionBoard& board, const RaceEntry& entry, Pose markerPose) {
+void AddRace(const MissionBoard& board, const RaceTracks& tracks, const RaceEntry& entry, Pose markerPose) {
     auto& race = board.AddMission<Pelto_MissionObjective_Race>("race_win_it");
     race.reward = entry.reward;
     race.time = entry.time;
@@ -38,7 +40,7 @@ void AddRace(const MissionBoard& board, const RaceEntry& entry, Pose markerPose)
     auto& playerStart = board.AddPosition(entry.id + "_Player", Town::Places::FreeDriveStart());
     auto& enemyStart = board.AddPosition(entry.id + "_Enemy", Town::Places::FreeDriveStart());
     race.transportToThisLocation = playerStart;
-    (void)enemyStart;
+    tracks.Equip(race, entry.opponents, playerStart, enemyStart);
 
     board.AddMarker(entry.id, race,
                     {.at = markerPose, .icon = "flag-checkered", .title = entry.title, .color = entry.color});
@@ -47,9 +49,10 @@ void AddRace(const MissionBoard& board, const RaceEntry& entry, Pose markerPose)
 }  // namespace
 
 void AddRaces(const MissionBoard& board) {
+    const RaceTracks tracks;
     int place = 0;
     for (const RaceEntry& entry : AssetFiles::Read<RaceList>("missions/races.json").races)
-        AddRace(board, entry, Town::Places::RaceMarker(place++));
+        AddRace(board, tracks, entry, Town::Places::RaceMarker(place++));
 }
 
 }  // namespace Tavrin::Content

@@ -9,6 +9,7 @@
 #include "driving_modes/missions/Pelto_Marker.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race.h"
 #include "driving_modes/missions/Pelto_MissionPlaces.h"
+#include "driving_modes/routes/RaceChevronPathIndicator.h"
 #include "driving_modes/ui/Pelto_UI_Informer.h"
 #include "driving_modes/ui/Pelto_UI_Manager.h"
 #include "engine/core/Workers.h"
@@ -45,6 +46,14 @@ const Zelk_CarController* CatalogueVehicle(int index) {
     if (!catalogue || index < 0 || index >= std::ssize(catalogue->playerVehicles))
         return nullptr;
     return catalogue->playerVehicles[index].vehicle;
+}
+
+void EnsureChevronIndicator(const Pelto_Player* player) {
+    if (!player)
+        return;
+    auto& indicator = player->Owner().GetOrAdd<RaceChevronPathIndicator>();
+    if (const auto& config = Pelto_Settings::OrDefaults().raceChevronPathIndicatorConfig)
+        indicator.SetConfig(config);
 }
 
 Pelto_SpawnPoint& CreateDefaultSpawnPoint() {
@@ -131,6 +140,7 @@ void Pelto_GameplayManager::OnStart() {
 void Pelto_GameplayManager::AdoptExistingPlayer() {
     if (!player && findExistingPlayerIfMissing)
         player = Scene::Find<Pelto_Player>();
+    EnsureChevronIndicator(player);
     if (!player) {
         Log::Error("Pelto_GameplayManager: No player assigned/found. Add Pelto_Player to your vehicle and assign it to "
                    "Pelto_GameplayManager.player, or enable spawnPlayerOnStart.");
@@ -155,6 +165,7 @@ void Pelto_GameplayManager::SpawnPlayer() {
     Zelk_CarController& car =
         Zelk::SpawnZelk(*vehicleTemplate, place.Position(), place.Rotation(), true, true, engineRunning);
     player = car.Owner().Require<Pelto_Player>();
+    EnsureChevronIndicator(player);
     PrepareSpawnedCar(car);
     Pelto_Events::Event_OnLocalPlayerSpawned(*player);
 }
@@ -180,13 +191,18 @@ void Pelto_GameplayManager::EnteredMarker(Pelto_Marker& marker) {
     }
     APelto_Mission& mission = *marker.connectedMission;
     lastEnteredMarkerName = marker.Name();
-    currentMission = mission;
     lastMissionCompleted = false;
 
     if (player && mission.transportToThisLocation) {
         const Object& start = mission.transportToThisLocation->Owner();
         Zelk::Transport(player->CarController(), start.Position(), start.Rotation());
     }
+    EnsureChevronIndicator(player);
+    BeginMission(mission);
+}
+
+void Pelto_GameplayManager::BeginMission(APelto_Mission& mission) {
+    currentMission = mission;
     mission.SetRunning(true);
     StartMission(mission.CountDownSeconds());
     Pelto_UI_Informer::Tell(mission.misssionStartInfo);

@@ -43,6 +43,8 @@ public:
     const std::string& LastCompletedMissionMarkerName() const { return lastCompletedMarkerName; }
 
     void EnteredMarker(Pelto_Marker& marker);
+    /// Makes a mission the current one and starts it, with the player where they are.
+    void BeginMission(APelto_Mission& mission);
     /// Counts down to the start of the current mission.
     void StartMission(float countDown);
     void MissionCompleted(bool success);

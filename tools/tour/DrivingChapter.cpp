@@ -19,4 +19,11 @@ const tour::Chapter Driving("driving", [](tour::Tourist& player) {
     }
 });
 
+/// The same by keys: the pedals give way to the keys' names.
+const tour::Chapter DrivingByKeys("driving-keys", [](tour::Tourist& player) {
+    player.Start({.scene = "ProvingGround", .input = autoplay::Input::Keyboard});
+    player.HoldKey(engine::Key::W, 3);
+    player.Photograph("pulling-away");
+});
+
 }  // namespace

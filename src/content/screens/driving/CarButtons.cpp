@@ -9,7 +9,7 @@ namespace Tavrin::Content {
 namespace {
 
 constexpr int CanvasOrder = 6;    ///< over the mission HUD, under its panels
-constexpr float StripDrop = 420;  ///< below the car's status
+constexpr float StripDrop = 404;  ///< below the car's status
 
 ui::Toggle& AddTaxiSwitch(Object& strip) {
     Object& row = AddRow(strip, "Taxi", {.tone = Tone::Glass, .padding = Vec2(12, 6), .spacing = 8});
@@ -27,7 +27,7 @@ UI::CarButtons::CarButtonsUIController& AddCarButtons() {
     Object& canvas = AddCanvas("Car Buttons", CanvasOrder);
     auto& buttons = canvas.Add<UI::CarButtons::CarButtonsUIController>();
     Object& screen = AddSafeArea(canvas);
-    Object& strip = AddColumn(screen, "Strip", {.at = Inset(Anchor::TopLeft, {0, StripDrop}), .spacing = 10});
+    Object& strip = AddRow(screen, "Strip", {.at = Inset(Anchor::TopLeft, {0, StripDrop}), .spacing = 10});
 
     ui::Toggle& taxi = AddTaxiSwitch(strip);
     buttons._taxiModeToggle = taxi;

@@ -4,7 +4,7 @@
 
 namespace Tavrin::Content {
 
-/// The taxi switch, the rescue and the way out of a race, down the left side while driving.
+/// The taxi switch, the rescue and the way out of a race, in a row under the car's status while driving.
 UI::CarButtons::CarButtonsUIController& AddCarButtons();
 
 }  // namespace Tavrin::Content

@@ -174,12 +174,14 @@ void CarButtonsUIController::TeleportCar() {
             player->TeleportToTrack();
         return;
     }
-    const Car::CarView* car = _carController ? _carController->CurrentCar() : nullptr;
-    if (!car)
-        return;
-    const Search search = Measure(*car);
+    if (Car::CarView* car = _carController ? _carController->CurrentCar() : nullptr)
+        MoveToStandingSpot(car->Owner());
+}
+
+void CarButtonsUIController::MoveToStandingSpot(Object& car) {
+    const Search search = Measure(car);
     if (std::optional<Pose> pose = FindBestCandidate(search)) {
-        Apply(*car, *pose);
+        Apply(car, *pose);
         return;
     }
     std::optional<Pose> pose;
@@ -190,20 +192,20 @@ void CarButtonsUIController::TeleportCar() {
     }
     if (!pose)
         pose = TryNavMeshFallback(search);
-    Apply(*car, pose ? *pose : LastResort(search));
+    Apply(car, pose ? *pose : LastResort(search));
 }
 
-bool CarButtonsUIController::IsOfCar(const Collider& collider, const Car::CarView& car) {
+bool CarButtonsUIController::IsOfCar(const Collider& collider, const Object& car) {
     for (const Object* object = &collider.Owner(); object; object = object->Parent())
-        if (object == &car.Owner())
+        if (object == &car)
             return true;
     return false;
 }
 
-CarButtonsUIController::Search CarButtonsUIController::Measure(const Car::CarView& car) {
+CarButtonsUIController::Search CarButtonsUIController::Measure(const Object& car) {
     Search search{.car = car};
     std::optional<Bounds> bounds;
-    for (const Collider* collider : car.Owner().GetAllInChildren<Collider>(Inactive::Include)) {
+    for (const Collider* collider : car.GetAllInChildren<Collider>(Inactive::Include)) {
         if (collider->IsTrigger())
             continue;
         search.own.insert(collider);
@@ -212,12 +214,12 @@ CarButtonsUIController::Search CarButtonsUIController::Measure(const Car::CarVie
         else
             bounds = collider->WorldBounds();
     }
-    search.center = bounds ? bounds->Center() : car.Owner().Position();
+    search.center = bounds ? bounds->Center() : car.Position();
     search.extents = bounds ? bounds->Extents() : Vec3(0.5f);
     const Vec3& e = search.extents;
     search.radius = std::max(std::max(e.x, e.z) * 2.5f, 10.f);
 
-    for (const Collider* collider : Physics::OverlapBox(search.center, e * 1.1f, car.Owner().Rotation(), Solids))
+    for (const Collider* collider : Physics::OverlapBox(search.center, e * 1.1f, car.Rotation(), Solids))
         if (!search.own.contains(collider))
             search.stuck.insert(collider);
 
@@ -249,7 +251,7 @@ std::optional<RaycastHit> CarButtonsUIController::TryPickDownwardHit(Vec2 point,
 std::optional<CarButtonsUIController::Pose> CarButtonsUIController::IsAreaFlatAndClear(const RaycastHit& hit,
                                                                                        const Search& search) {
     const Vec3 n = hit.normal;
-    const Vec3 f = AlongPlane(search.car.Owner().Forward(), n);
+    const Vec3 f = AlongPlane(search.car.Forward(), n);
     const Vec3 s = Normalize(Cross(n, f));
     const Pose pose{hit.point + n * (search.extents.y + Lift), LookRotation(f, n)};
 
@@ -327,7 +329,7 @@ std::optional<CarButtonsUIController::Pose> CarButtonsUIController::TryNavMeshFa
     const std::optional<Vec3> point = NavMesh::NearestPoint(search.center, NavMeshSearch);
     if (!point)
         return std::nullopt;
-    const Vec3 forward = search.car.Owner().Forward();
+    const Vec3 forward = search.car.Forward();
     const float lift = search.extents.y + Lift;
     if (const auto hit = Physics::Raycast({*point + Axis::Up * 5.f, Axis::Down}, 20, Solids);
         hit && hit->normal.y > 0.8f) {
@@ -340,17 +342,17 @@ std::optional<CarButtonsUIController::Pose> CarButtonsUIController::TryNavMeshFa
 }
 
 CarButtonsUIController::Pose CarButtonsUIController::LastResort(const Search& search) {
-    const Object& car = search.car.Owner();
+    const Object& car = search.car;
     const Vec3 d = Horizontal(car.Forward());
     const Vec3 position{search.center.x + search.radius * d.x, car.Position().y + search.extents.y + 0.5f,
                         search.center.z + search.radius * d.z};
     return {position, LookRotation(d)};
 }
 
-void CarButtonsUIController::Apply(const Car::CarView& car, const Pose& pose) {
-    Rigidbody* body = car.Owner().GetInChildren<Rigidbody>(Inactive::Include);
+void CarButtonsUIController::Apply(Object& car, const Pose& pose) {
+    Rigidbody* body = car.GetInChildren<Rigidbody>(Inactive::Include);
     if (!body) {
-        car.Owner().SetPose(pose.position, pose.rotation);
+        car.SetPose(pose.position, pose.rotation);
         return;
     }
     body->SetVelocity({});

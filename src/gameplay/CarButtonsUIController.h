@@ -30,6 +30,8 @@ public:
 
     /// Moves the current car to the nearest spot where it can stand, or during a race back onto the track.
     void TeleportCar();
+    /// The search of the rescue, outside a race: the car, its colliders below it and its body, if any, on or below it.
+    static void MoveToStandingSpot(engine::Object& car);
 
 private:
     struct Pose {
@@ -38,7 +40,7 @@ private:
     };
     /// What one rescue measures once and its searches share.
     struct Search {
-        const Car::CarView& car;
+        const engine::Object& car;
         engine::Vec3 center;
         engine::Vec3 extents;
         std::unordered_set<const engine::Collider*> own;
@@ -60,15 +62,15 @@ private:
     void OnRewarded(bool earned);
 
     static bool IsRace();
-    static Search Measure(const Car::CarView& car);
-    static bool IsOfCar(const engine::Collider& collider, const Car::CarView& car);
+    static Search Measure(const engine::Object& car);
+    static bool IsOfCar(const engine::Collider& collider, const engine::Object& car);
     static std::optional<engine::RaycastHit> TryPickDownwardHit(engine::Vec2 point, const Search& search);
     static std::optional<Pose> IsAreaFlatAndClear(const engine::RaycastHit& hit, const Search& search);
     static std::optional<Pose> TryNavMeshFallback(const Search& search);
     static std::optional<Pose> FindBestCandidate(const Search& search);
     static std::optional<Pose> SearchRings(const Search& search);
     static Pose LastResort(const Search& search);
-    static void Apply(const Car::CarView& car, const Pose& pose);
+    static void Apply(engine::Object& car, const Pose& pose);
 
     engine::Ref<Car::ICarController> _carController;
     engine::Ref<Game::ITaxiMode> _taxiManager;

@@ -1,18 +1,25 @@
+#include "autoplay/Driver.h"
 #include "autoplay/Mechanic.h"
+#include "content/town/Places.h"
 #include "driving_modes/core/Pelto_GameplayManager.h"
 #include "driving_modes/core/Pelto_Player.h"
 #include "driving_modes/missions/APelto_Vehicle.h"
 #include "driving_modes/missions/Pelto_Marker.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race.h"
+#include "driving_modes/missions/Pelto_MissionObjective_Race_Finisher.h"
 #include "driving_modes/missions/Pelto_RacePositioner.h"
+#include "driving_modes/routes/ChevronStrip.h"
+#include "driving_modes/routes/RaceChevronPathIndicator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/context/RuntimeServices.h"
 #include "play/PlayTest.h"
 #include "vehicle/aids/Zelk_AeroDynamics.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
+#include "workshop/car/CarFreezeController.h"
 
 using namespace engine;
 using autoplay::Mechanic;
@@ -42,16 +49,33 @@ protected:
         return *Controller().CurrentRace();
     }
 
-    /// Carries the player's car along the race's path, a waypoint a frame, until the race is over.
-    void CarryAlongThePath(const Pelto_MissionObjective_Race& race) {
+    /// Carries the player's car along the race's path, a waypoint a frame, until the race is over. Answers how many
+    /// waypoints were left when the finish arch began to show.
+    std::size_t CarryAlongThePath(const Pelto_MissionObjective_Race& race) {
         const auto& waypoints = race.waypointPath->waypoints;
+        std::size_t leftAtReveal = 0;
         for (std::size_t i = 1; i < waypoints.size() && Controller().OnMission(); ++i) {
             const Vec3 here = waypoints[i - 1]->Owner().Position();
             const Vec3 next = waypoints[i]->Owner().Position();
             Zelk::Transport(Mechanic::Car().Controller.Get(), here + Axis::Up * 0.6f, LookRotation(next - here));
             player.RunFrames(2);
+            if (!leftAtReveal && ArchShows(race))
+                leftAtReveal = waypoints.size() - i;
         }
         player.Await("the finish", [] { return !Controller().OnMission(); }, 10);
+        return leftAtReveal;
+    }
+
+    static bool ArchShows(const Pelto_MissionObjective_Race& race) {
+        const auto renderers = race.finisher->Owner().GetAllInChildren<MeshRenderer>(Inactive::Include);
+        return std::ranges::any_of(renderers, [](const MeshRenderer* each) { return each->Enabled(); });
+    }
+
+    static bool ChevronsShow() {
+        const auto* chevrons = Scene::Find<RaceChevronPathIndicator>();
+        return chevrons && std::ranges::any_of(chevrons->Segments(), [](const Ref<ChevronStrip>& strip) {
+                   return strip && strip->Owner().ActiveInHierarchy();
+               });
     }
 
     void Rescue() {
@@ -75,9 +99,13 @@ TEST_F(PlayRaces, AMarkerStartsANewRouteWithItsGridAndAWinPaysOnce) {
         EXPECT_LT(Distance(racer->Owner().Position(), Car().Position()), 30) << "on the grid";
     EXPECT_TRUE(player.Sees("Leave Race"));
     EXPECT_FALSE(player.Sees("Taxi"));
+    EXPECT_TRUE(ChevronsShow());
+    EXPECT_TRUE(player.Reads(Format("{0} / {1}", CeilToInt(race.percentage), race.percentageOver)));
+    EXPECT_FALSE(ArchShows(race));
 
     const int reward = race.reward;
-    CarryAlongThePath(race);
+    const std::size_t leftAtReveal = CarryAlongThePath(race);
+    EXPECT_GT(leftAtReveal, 40u) << "the arch shows well before the finish";
     ASSERT_TRUE(Controller().LastMissionSuccess());
     player.Wait(2);
     EXPECT_EQ(Money(), before + reward);
@@ -119,6 +147,31 @@ TEST_F(PlayRaces, LosingRunningOutOfTimeAndLeavingEachFailAndTheRaceCanBeDrivenA
     EXPECT_FALSE(Controller().LastMissionSuccess());
     EXPECT_EQ(Money(), before);
     EXPECT_TRUE(player.Sees("Taxi"));
+}
+
+/// The first race, driven from the workshop in the stock car once it has frozen through.
+struct PlayFirstRaceFrozen : PlayRaces {
+    bool WinsAt(const autoplay::Pace& pace) {
+        Mechanic(player).StartInCar();
+        Mechanic(player).DriveAhead(25);
+        Mechanic(player).Stop();
+        player.Await("the frost", [] { return Car().Require<Tavrin::Car::CarFreezeController>().IsFrozen(); }, 120);
+        autoplay::Driver driver(player);
+        driver.DriveTo(Tavrin::Town::Places::RaceMarker(0).position,
+                       {.until = [] { return Controller().OnMission(); }});
+        player.Await("the start", [] { return Controller().gameState == GameState::Started; }, 20);
+        driver.Follow(*Controller().CurrentRace()->waypointPath,
+                      {.pace = pace, .until = [] { return !Controller().OnMission(); }, .seconds = 200});
+        return Controller().LastMissionSuccess();
+    }
+};
+
+TEST_F(PlayFirstRaceFrozen, ADecentPlayerWins) {
+    EXPECT_TRUE(WinsAt(autoplay::RacingPace));
+}
+
+TEST_F(PlayFirstRaceFrozen, ACarelessOneLoses) {
+    EXPECT_FALSE(WinsAt({.topSpeed = 45}));
 }
 
 TEST_F(PlayRaces, PauseStopsTheClockUntilTheGameResumes) {

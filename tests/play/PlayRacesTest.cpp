@@ -3,6 +3,7 @@
 #include "content/town/Places.h"
 #include "driving_modes/core/Pelto_GameplayManager.h"
 #include "driving_modes/core/Pelto_Player.h"
+#include "driving_modes/core/Pelto_SaveGameManager.h"
 #include "driving_modes/missions/APelto_Vehicle.h"
 #include "driving_modes/missions/Pelto_Marker.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race.h"
@@ -21,6 +22,7 @@
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 #include "workshop/car/CarFreezeController.h"
 
+#include <fstream>
 using namespace engine;
 using autoplay::Mechanic;
 
@@ -173,6 +175,26 @@ TEST_F(PlayFirstRaceFrozen, ADecentPlayerWins) {
 TEST_F(PlayFirstRaceFrozen, ACarelessOneLoses) {
     EXPECT_FALSE(WinsAt({.topSpeed = 45}));
 }
+
+/// A driving profile that the game did not write.
+struct PlayRacesFromABadProfile : PlayRaces, testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayRacesFromABadProfile, StillGivesAPlayableGame) {
+    std::ofstream(dataFolder.Path() + std::string(Pelto_SaveGameManager::SaveFileName)) << GetParam();
+    Mechanic(player).StartInCar();
+    Mechanic(player).DriveAhead(25);
+    const int money = Money();
+    Pelto_MissionObjective_Race& race = DriveIntoRace("First Race");
+    CarryAlongThePath(race);
+    EXPECT_TRUE(Controller().LastMissionSuccess());
+    EXPECT_GT(Money(), money);
+    std::ignore = log.TakeError("[Pelto_SaveGameManager] Failed to load: ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PlayRacesFromABadProfile,
+                         testing::Values("", "{\"playerMoney\": ", "[1, 2]",
+                                         R"({"playerMoney": -5, "selectedVehicle": 99, "selectedScene": -3,
+                                             "audioVolume": 40, "ownedVehicles": [7, -1]})"));
 
 TEST_F(PlayRaces, PauseStopsTheClockUntilTheGameResumes) {
     Mechanic(player).StartInCar();

@@ -23,6 +23,7 @@
 #include "workshop/car/CarFreezeController.h"
 
 #include <fstream>
+
 using namespace engine;
 using autoplay::Mechanic;
 

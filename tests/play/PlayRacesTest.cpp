@@ -89,36 +89,40 @@ protected:
     static bool IsUpright() { return Car().Up().y > 0.9f; }
 };
 
-TEST_F(PlayRaces, AMarkerStartsANewRouteWithItsGridAndAWinPaysOnce) {
-    Mechanic(player).StartInCar();
-    Mechanic(player).DriveAhead(25);
-    const int before = Money();
+TEST_F(PlayRaces, AMarkerStartsANewRouteWithItsGridAndAWinPaysOnceIntoTheSavedGame) {
+    const int expected = InEarlierRun([&] {
+        Mechanic(player).StartInCar();
+        Mechanic(player).DriveAhead(25);
+        const int before = Money();
 
-    Pelto_MissionObjective_Race& race = DriveIntoRace("First Race");
-    const std::vector<Vec3> firstRoute = {race.waypointPath->waypoints.front()->Owner().Position(),
-                                          race.waypointPath->waypoints.back()->Owner().Position()};
-    EXPECT_EQ(race.positioners.size(), race.racers.size() + 1);
-    for (const APelto_Vehicle* racer : race.racers)
-        EXPECT_LT(Distance(racer->Owner().Position(), Car().Position()), 30) << "on the grid";
-    EXPECT_TRUE(player.Sees("Leave Race"));
-    EXPECT_FALSE(player.Sees("Taxi"));
-    EXPECT_TRUE(ChevronsShow());
-    EXPECT_TRUE(player.Reads(Format("{0} / {1}", CeilToInt(race.percentage), race.percentageOver)));
-    EXPECT_FALSE(ArchShows(race));
+        Pelto_MissionObjective_Race& race = DriveIntoRace("First Race");
+        const Vec3 firstEnd = race.waypointPath->waypoints.back()->Owner().Position();
+        EXPECT_EQ(race.positioners.size(), race.racers.size() + 1);
+        for (const APelto_Vehicle* racer : race.racers)
+            EXPECT_LT(Distance(racer->Owner().Position(), Car().Position()), 30) << "on the grid";
+        EXPECT_TRUE(player.Sees("Leave Race"));
+        EXPECT_FALSE(player.Sees("Taxi"));
+        EXPECT_TRUE(ChevronsShow());
+        EXPECT_TRUE(player.Reads(Format("{0} / {1}", CeilToInt(race.percentage), race.percentageOver)));
+        EXPECT_FALSE(ArchShows(race));
 
-    const int reward = race.reward;
-    const std::size_t leftAtReveal = CarryAlongThePath(race);
-    EXPECT_GT(leftAtReveal, 40u) << "the arch shows well before the finish";
-    ASSERT_TRUE(Controller().LastMissionSuccess());
-    player.Wait(2);
-    EXPECT_EQ(Money(), before + reward);
-    EXPECT_FALSE(player.Sees("Leave Race"));
+        const int reward = race.reward;
+        const std::size_t leftAtReveal = CarryAlongThePath(race);
+        EXPECT_GT(leftAtReveal, 40u) << "the arch shows well before the finish";
+        EXPECT_TRUE(Controller().LastMissionSuccess());
+        player.Wait(2);
+        EXPECT_EQ(Money(), before + reward);
+        EXPECT_FALSE(player.Sees("Leave Race"));
 
-    // The next run of the same race is on another route, for twice the money.
-    Pelto_MissionObjective_Race& again = DriveIntoRace("First Race");
-    EXPECT_EQ(again.reward, 2 * reward);
-    EXPECT_NE(again.waypointPath->waypoints.back()->Owner().Position(), firstRoute[1]);
-    Controller().MissionCompleted(false);
+        // The next run of the same race is on another route, for twice the money.
+        Pelto_MissionObjective_Race& again = DriveIntoRace("First Race");
+        EXPECT_EQ(again.reward, 2 * reward);
+        EXPECT_NE(again.waypointPath->waypoints.back()->Owner().Position(), firstEnd);
+        Controller().MissionCompleted(false);
+        return before + reward;
+    });
+    player.Start();
+    EXPECT_EQ(Money(), expected);
 }
 
 TEST_F(PlayRaces, LosingRunningOutOfTimeAndLeavingEachFailAndTheRaceCanBeDrivenAgain) {

@@ -11,6 +11,8 @@ public:
 
     /// Writes "<chapter>-<name>.png".
     void Photograph(std::string_view name);
+    /// Where this chapter's files go: "DIR/<chapter>-".
+    const std::string& Prefix() const { return _picturePrefix; }
 
 private:
     std::string _picturePrefix;

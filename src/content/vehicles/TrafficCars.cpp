@@ -168,6 +168,8 @@ void BuildTrafficCar(Object& root, const TrafficFigures& figures) {
     AddLamps(car, model, bodywork);
     const Vec3 size = layout.bounds.Size();
     root.AddChild("Shadow", layout.centerOfMass).Add<BlobShadow>().size = {size.x, size.z};
+    // Its copies wait in the pool until the spawner places them.
+    root.SetActive(false);
 }
 
 std::string TemplateName(TrafficKind kind) {

@@ -230,6 +230,18 @@ public:
     /// Authoring: the curve from the rpm of idle, peak torque and the limiter.
     void CreateEngineCurve();
 
+    // The parts of a physics step, in the order in which it runs them. Throttle and Brake write the raw pedals from the
+    // speed, the desired speed, the steering and the distance ahead.
+    void Throttle();
+    void Brake();
+    void Engine();
+    void Clutch();
+    void Gearbox();
+    void Steering();
+    void Raycasts();
+    void SideRaycasts();
+    void WheelColliders();
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -253,16 +265,6 @@ private:
     void Takeover();
     void Others();
 
-    // Each physics step.
-    void Throttle();
-    void Brake();
-    void Engine();
-    void Clutch();
-    void Gearbox();
-    void Steering();
-    void Raycasts();
-    void SideRaycasts();
-    void WheelColliders();
 
     void UpdateProjection();
     void PaintBody();

@@ -33,9 +33,9 @@ TEST_F(TrafficLane, BendsLowerTheSpeedOfTheWaypointBeforeThem) {
         float distance;
     };
     const Case cases[] = {
-        {{0, 0, 20}, 80, 20},    // straight on: the full speed
-        {{20, 0, 0}, 40, 20},    // a right angle: half of it
-        {{0, 0, -20}, 0, 20},    // back the way it came: none
+        {{0, 0, 20}, 80, 20},  // straight on: the full speed
+        {{20, 0, 0}, 40, 20},  // a right angle: half of it
+        {{0, 0, -20}, 0, 20},  // back the way it came: none
     };
     for (const Case& each : cases) {
         auto& from = Object::Create("From").Add<Mirn_Waypoint>();

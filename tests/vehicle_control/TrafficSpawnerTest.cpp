@@ -147,7 +147,7 @@ protected:
 TEST_F(TrafficLightCycle, RedThenGreenThenYellowWithTheStopVolumeOnAtRedAndYellow) {
     Mirn_TrafficLight& light = AddLight("Light");
     const std::pair<float, State> cycle[] = {
-        {1, State::Red}, {29.5f, State::Red}, {31, State::Green}, {49.5f, State::Green},
+        {1, State::Red},        {29.5f, State::Red},    {31, State::Green}, {49.5f, State::Green},
         {50.5f, State::Yellow}, {51.5f, State::Yellow}, {53, State::Red},
     };
     float now = 0;

@@ -14,7 +14,9 @@ protected:
 
     /// Linked in the order given, each facing the next. Call it before the scene manager is first asked for.
     Mirn_Lane& AddLane(const std::vector<engine::Vec3>& points, float speed = 50);
-    static Mirn_Waypoint& Point(const Mirn_Lane& lane, int index) { return *lane.Owner().Children().at(index)->Get<Mirn_Waypoint>(); }
+    static Mirn_Waypoint& Point(const Mirn_Lane& lane, int index) {
+        return *lane.Owner().Children().at(index)->Get<Mirn_Waypoint>();
+    }
     /// A hatchback switched off, as the spawner keeps it.
     Mirn_CarController& AddPooledCar();
     /// Switched on at the waypoint, as the spawner does it.

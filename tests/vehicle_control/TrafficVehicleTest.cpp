@@ -20,9 +20,9 @@ TEST_F(TrafficVehicle, PedalsFollowTheSpeedItWantsAndTheGapAhead) {
         float brake;
     };
     const Case cases[] = {
-        {0, 30, 0.5f, 0, 0.9f, 0},   // a standing start: all but the steering's share
-        {10, 8, 0, 0, 0, 0},         // too fast, but too slow to brake for it: it rolls
-        {40, 30, 0.2f, 0, 0, 1},     // too fast: full brake
+        {0, 30, 0.5f, 0, 0.9f, 0},     // a standing start: all but the steering's share
+        {10, 8, 0, 0, 0, 0},           // too fast, but too slow to brake for it: it rolls
+        {40, 30, 0.2f, 0, 0, 1},       // too fast: full brake
         {0, 30, 0, 0.5f, 0.5f, 0.5f},  // something at half the distance
     };
     Mirn_Lane& lane = AddLane({{0, 0, 0}, {0, 0, 200}});

@@ -265,7 +265,6 @@ private:
     void Takeover();
     void Others();
 
-
     void UpdateProjection();
     void PaintBody();
     bool IsOwnPart(const engine::Collider& collider) const;

@@ -21,6 +21,17 @@ float Smooth(float value, float target, float& velocity, float smoothTime, float
     return SmoothDamp(value, target, velocity, smoothTime, dt);
 }
 
+/// The main camera is looked up by a search of the scene: once a frame serves every vehicle.
+const Camera* MainCamera() {
+    static int frame = -1;
+    static Ref<Camera> camera;
+    if (frame != Time::FrameCount()) {
+        frame = Time::FrameCount();
+        camera = Camera::Main();
+    }
+    return camera;
+}
+
 float Yaw(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
 }
@@ -62,9 +73,11 @@ void Mirn_CarController::OnCreate() {
     navigatorPoint = Owner().AddChild("NavigatorPoint");
     Object& projector = Owner().AddChild("Projector", {0, 0, bounds.front});
     projector.SetLocalScale({2 * bounds.right, 2 * bounds.up, 1});
+    // Only the rays of other vehicles are to see the box: it has no business with the ground or anything it overlaps.
     projection = projector.Add<BoxCollider>([](BoxCollider& box) {
         box.SetTrigger(true);
         box.SetSize({1, 1, 0.1f});
+        box.SetExcludedLayers(LayerMask::All());
     });
 
     const auto addSource = [&](const std::shared_ptr<AudioClip>& clip, float volume, bool loop) -> AudioSource* {
@@ -237,7 +250,7 @@ void Mirn_CarController::Lighting(Lights& lamp, float target) {
 }
 
 void Mirn_CarController::LensFlare(Lights& lamp) {
-    const Camera* camera = Camera::Main();
+    const Camera* camera = MainCamera();
     if (!camera)
         return;
     const Object& light = lamp.light->Owner();
@@ -254,7 +267,7 @@ void Mirn_CarController::LensFlare(Lights& lamp) {
 void Mirn_CarController::Optimization() {
     if (!optimization)
         return;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = MainCamera();
     if (!camera)
         return;
     const bool near = Distance(Owner().Position(), camera->Owner().Position()) <= distanceForLOD;

@@ -1,30 +1,8 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
+#include "vehicle/core/Zelk_Singleton.h"
 
-#include <mutex>
-
-/// A component of which a scene has one. T is the derived class.
+/// A traffic component of which a scene has one: the live one, else the scene's first, else a new one on an object
+/// named after the class. T is the derived class.
 template <class T>
-class Mirn_Singleton : public engine::Component {
-public:
-    /// The live one, else the scene's first, else a new one on an object named after the class.
-    static T& Instance() {
-        const std::lock_guard guard(_lock);
-        if (!Existing())
-            engine::Object::Create(std::string(engine::TypeName<T>())).Add<T>([](T& made) { _instance = made; });
-        return *_instance;
-    }
-
-    /// Never creates one: for disable steps, when the scene may be going away.
-    static T* Existing() {
-        const std::lock_guard guard(_lock);
-        if (!_instance)
-            _instance = engine::Scene::Find<T>();
-        return _instance;
-    }
-
-private:
-    static inline engine::Ref<T> _instance;
-    static inline std::recursive_mutex _lock;  ///< a creation step may ask for the instance
-};
+using Mirn_Singleton = Zelk_Singleton<T, engine::Component>;

@@ -2,6 +2,7 @@
 
 #include "content/missions/DrivingModes.h"
 #include "content/screens/WindowCanvas.h"
+#include "content/screens/driving/CarButtons.h"
 #include "content/town/Town.h"
 #include "content/town/Traffic.h"
 #include "content/workshop/Workshop.h"
@@ -31,6 +32,7 @@ void BuildGameplayScene() {
     AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
     Town::AddTraffic(workshop.car.Owner().Descendant("Chase Camera").GetInChildren<Camera>(Inactive::Include),
                      Town::Hour::Dusk);
+    AddCarButtons();
     AddWindowCanvas(WindowOrder);
 }
 

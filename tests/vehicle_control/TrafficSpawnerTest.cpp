@@ -114,11 +114,11 @@ TEST_F(TrafficSpawner, ANoSpawnAreaRejectsOnlyCandidatesInsideIt) {
 
 TEST_F(TrafficSpawner, ANewerSpawnerReplacesTheOlder) {
     AddStraightLane(-60, 60);
-    Mirn_TrafficSpawner& first = AddSpawner(1);
+    const Ref<Mirn_TrafficSpawner> first = AddSpawner(1);
     RunFrames(2);
     Mirn_TrafficSpawner& second = AddSpawner(1);
     RunFrames(2);
-    EXPECT_FALSE(Ref<Mirn_TrafficSpawner>(first));
+    EXPECT_FALSE(first);
     EXPECT_EQ(Mirn_SceneManager::Instance().spawner.Get(), &second);
 }
 

@@ -41,11 +41,13 @@ void Mirn_TrafficSpawner::OnStart() {
 
 void Mirn_TrafficSpawner::OnEnable() {
     if (ignoreCloseRadiusOnEnable)
-        StartRoutine(IgnoreCloseRadius());
+        _ignoring = StartRoutine(IgnoreCloseRadius());
 }
 
 void Mirn_TrafficSpawner::OnDisable() {
     // A spawner switched off while it ignored the close radius would keep spawning in sight once switched on again.
+    if (_ignoring.IsRunning())
+        _ignoring.Stop();
     RestoreCloseRadius();
 }
 

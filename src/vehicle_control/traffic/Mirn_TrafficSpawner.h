@@ -69,4 +69,5 @@ private:
         bool autoCalculateCloseRadius = false;
     };
     std::optional<Remembered> _beforeIgnoring;  ///< while the close radius is ignored
+    engine::RoutineHandle _ignoring;
 };

@@ -3,12 +3,12 @@
 #include "content/models/Lettering.h"
 #include "content/models/Model.h"
 #include "content/screens/driving/VehicleOptions.h"
+#include "content/screens/driving/VehicleScreen.h"
 #include "content/screens/kit/Buttons.h"
 #include "content/screens/kit/Panels.h"
 #include "content/vehicles/CatalogueCars.h"
-#include "content/vehicles/Stations.h"
-#include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
+#include "content/vehicles/Stations.h"
 #include "content/vehicles/TrailerVehicle.h"
 #include "content/vehicles/VehicleCamera.h"
 #include "engine/geometry/Shapes.h"
@@ -21,8 +21,8 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/damage/Zelk_Damage.h"
-#include "vehicle/triggers/Zelk_Triggers.h"
 #include "vehicle/trailer/Zelk_TransportOnTrigger.h"
+#include "vehicle/triggers/Zelk_Triggers.h"
 
 using namespace engine;
 using namespace engine::Shapes;
@@ -202,7 +202,9 @@ void AddCrashLane() {
     constexpr Vec3 Size{20, 1.6f, 1.2f};
     Shape wall = Box(Size, 0.05f).Paint(Palette::Concrete).Move(0, Size.y / 2, 0);
     for (float x = -Size.x / 2 + 1; x < Size.x / 2; x += 2)
-        wall += Box({1, 0.3f, 0.04f}, 0).Paint((int(x) / 2) % 2 ? Palette::Orange : Palette::White).Move(x, 1.1f, Size.z / 2);
+        wall += Box({1, 0.3f, 0.04f}, 0)
+                    .Paint((int(x) / 2) % 2 ? Palette::Orange : Palette::White)
+                    .Move(x, 1.1f, Size.z / 2);
     Models::AddModel(lane, "Wall", wall);
     AddBoxCollider(lane.AddChild("Solid", {0, Size.y / 2, 0}), Size);
     Models::AddModel(lane, "Sign", Signboard("CRASH").Move(Size.x / 2 + 3, 0, 6));
@@ -219,7 +221,8 @@ void AddCrashButtons() {
     Object& screen = Kit::AddSafeArea(Kit::AddCanvas("Crash Lane Buttons", 30));
     Object& column = Kit::AddRow(screen, "Damage", {.at = Kit::Inset(ui::Anchor::TopLeft), .tone = Kit::Tone::Glass});
     const auto add = [&](std::string name, std::string_view key, std::string_view icon, void (*act)(Object&)) {
-        Kit::AddButton(column, std::move(name), {.label = Kit::Localized(key), .icon = icon}).Clicked.Author(column, act);
+        Kit::AddButton(column, std::move(name), {.label = Kit::Localized(key), .icon = icon})
+            .Clicked.Author(column, act);
     };
     add("Save Damage", "car_damage_save", "car", [](Object&) { ForPlayerDamage(&Zelk_Damage::Save); });
     add("Load Damage", "car_damage_load", "undo", [](Object&) { ForPlayerDamage(&Zelk_Damage::Load); });

@@ -112,6 +112,9 @@ void AddDamage(const BuiltVehicle& vehicle, Object& shell, const std::string& sa
     auto& damage = vehicle.AddPart<Zelk_Damage>("Damage");
     damage.saveName = saveName;
     damage.automaticInstallation = false;
+    // A crash at town speeds breaks the lamps and loosens the panels that it hits.
+    damage.partDamageMultiplier = 4;
+    damage.lightDamageMultiplier = 3;
     Object& root = vehicle.car.Owner();
     damage.meshFilters.emplace_back(shell.Get<MeshRenderer>());
     for (Zelk_DetachablePart* part : root.GetAllInChildren<Zelk_DetachablePart>(Inactive::Include)) {

@@ -30,8 +30,12 @@ void AddCanopy(Object& bay, std::string_view sign, engine::Surface colour) {
     constexpr Vec3 Roof{9, 0.4f, 8};
     constexpr float Height = 4.6f;
     Shape canopy = Box(Roof, 0.05f).Paint(colour).Move(0, Height, 0);
-    canopy += Cone(0.12f, 0.12f, Height, 6).Paint(Palette::Steel).Move(Roof.x / 2 - 0.4f, 0, Roof.z / 2 - 0.4f).MirrorCopyX();
-    canopy += Cone(0.12f, 0.12f, Height, 6).Paint(Palette::Steel).Move(Roof.x / 2 - 0.4f, 0, -Roof.z / 2 + 0.4f).MirrorCopyX();
+    canopy +=
+        Cone(0.12f, 0.12f, Height, 6).Paint(Palette::Steel).Move(Roof.x / 2 - 0.4f, 0, Roof.z / 2 - 0.4f).MirrorCopyX();
+    canopy += Cone(0.12f, 0.12f, Height, 6)
+                  .Paint(Palette::Steel)
+                  .Move(Roof.x / 2 - 0.4f, 0, -Roof.z / 2 + 0.4f)
+                  .MirrorCopyX();
     canopy += Card({5, 8}).Turn(90, 0, 0).Paint(colour).Move(0, 0.015f, 0);
     canopy += Models::Lettering(sign, 0.55f).Paint(Palette::White).Move(0, Height, -Roof.z / 2 - 0.03f);
     Models::AddModel(bay, "Canopy", canopy);

@@ -103,9 +103,8 @@ void Zelk_Damage::Gather() {
     }
     meshFilters.clear();
     for (MeshRenderer* holder : root.GetAllInChildren<MeshRenderer>(inactive)) {
-        const bool onWheel = std::ranges::any_of(wheelModels, [&](Object* model) {
-            return holder->Owner().IsWithin(*model);
-        });
+        const bool onWheel =
+            std::ranges::any_of(wheelModels, [&](Object* model) { return holder->Owner().IsWithin(*model); });
         if (onWheel || std::ranges::count(meshFilters, holder, &Ref<MeshRenderer>::Get) > 0)
             continue;
         meshFilters.emplace_back(holder);
@@ -272,11 +271,10 @@ Task<> Zelk_Damage::CheckDamage() {
         if (!meshFilters[k] || !meshFilters[k]->mesh)
             continue;
         // The worker copies what the stored targets are now; a contact meanwhile is for the next apply step.
-        std::vector<Vec3> written = co_await RunOnWorker(
-            [current = meshFilters[k]->mesh->vertices, targets = damagedMeshData[k].meshVerts, token] {
-                return TakeTargets(current, targets, token);
-            },
-            token);
+        std::vector<Vec3> written =
+            co_await RunOnWorker([current = meshFilters[k]->mesh->vertices, targets = damagedMeshData[k].meshVerts,
+                                  token] { return TakeTargets(current, targets, token); },
+                                 token);
         if (token.IsCancelled())
             co_return;
         if (k < meshFilters.size() && meshFilters[k] && meshFilters[k]->mesh)
@@ -297,8 +295,8 @@ void Zelk_Damage::CheckRepairRaw() {
     for (std::size_t k = 0; k < meshFilters.size() && k < originalMeshData.size(); ++k) {
         if (!meshFilters[k] || !meshFilters[k]->mesh)
             continue;
-        RepairedMesh mesh = Restore(meshFilters[k]->mesh->vertices, originalMeshData[k].meshVerts,
-                                    minimumVertDistanceForDamagedMesh);
+        RepairedMesh mesh =
+            Restore(meshFilters[k]->mesh->vertices, originalMeshData[k].meshVerts, minimumVertDistanceForDamagedMesh);
         if (mesh.stillDamaged)
             repaired = false;
         damagedMeshData[k].meshVerts = mesh.vertices;

@@ -15,8 +15,8 @@ class Zelk_DetachablePart;
 class Zelk_Light;
 
 /// Turns hard contacts into damage: dented body meshes, pushed and torn-off wheels, loosened panels and broken lamps,
-/// until a repair. A contact changes stored target positions at once; the meshes take them in a later frame step, on the
-/// workers when the scene allows it. Workers are handed copies and never touch the part, its meshes or its flags.
+/// until a repair. A contact changes stored target positions at once; the meshes take them in a later frame step, on
+/// the workers when the scene allows it. Workers are handed copies and never touch the part, its meshes or its flags.
 class Zelk_Damage : public Zelk_Component {
 public:
     struct OriginalMeshVerts {
@@ -85,8 +85,8 @@ public:
     bool partDamage = true;
     float partDamageRadius = 1;
     float partDamageMultiplier = 1;
-    FIELDS(Zelk_Damage, saveName, meshFilters, lights, parts, wheels, automaticInstallation, damageFilter, maximumDamage,
-           processInactiveGameobjects, meshDeformation, deformationRadius, deformationMultiplier,
+    FIELDS(Zelk_Damage, saveName, meshFilters, lights, parts, wheels, automaticInstallation, damageFilter,
+           maximumDamage, processInactiveGameobjects, meshDeformation, deformationRadius, deformationMultiplier,
            minimumCollisionImpulse, minimumVertDistanceForDamagedMesh, recalculateNormals, recalculateBounds,
            wheelDamage, wheelDamageRadius, wheelDamageMultiplier, wheelDetachment, lightDamage, lightDamageRadius,
            lightDamageMultiplier, partDamage, partDamageRadius, partDamageMultiplier)

@@ -94,8 +94,8 @@ Task<> LoadDamage(Zelk_CarController& car, std::string saveName) {
     Ref<Zelk_Damage> damage = DamageOf(car);
     if (!damage)
         co_return;
-    std::optional<DamageData> loaded = co_await RunOnWorker(
-        [text = Preferences::GetString(saveName + "_DamageData")] { return Parse(text); });
+    std::optional<DamageData> loaded =
+        co_await RunOnWorker([text = Preferences::GetString(saveName + "_DamageData")] { return Parse(text); });
     if (!damage || !vehicle || !Adopt(*vehicle, *damage, std::move(loaded)))
         co_return;
     damage->CheckDamage();

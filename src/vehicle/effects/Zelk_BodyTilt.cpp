@@ -84,8 +84,8 @@ void Zelk_BodyTilt::SetLayers() {
     const int vehicleLayer = Layers::Find(settings->ZelkLayer);
     if (vehicleLayer >= 0)
         Owner().SetLayerWithChildren(vehicleLayer);
-    if (const int layer = Layers::Find(settings->ZelkWheelColliderLayer); !settings->ZelkWheelColliderLayer.empty() &&
-                                                                          layer >= 0) {
+    if (const int layer = Layers::Find(settings->ZelkWheelColliderLayer);
+        !settings->ZelkWheelColliderLayer.empty() && layer >= 0) {
         for (Zelk_WheelCollider* wheel : Owner().GetAllInChildren<Zelk_WheelCollider>(Inactive::Include))
             wheel->Owner().SetLayer(layer);
     }

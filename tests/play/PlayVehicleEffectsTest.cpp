@@ -1,0 +1,176 @@
+#include "content/scenes/ProvingGround.h"
+#include "content/vehicles/CatalogueCars.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/Preferences.h"
+#include "play/PlayTest.h"
+#include "vehicle/core/Zelk.h"
+#include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle/damage/Zelk_Damage.h"
+#include "vehicle/damage/Zelk_DetachablePart.h"
+#include "vehicle/drivetrain/Zelk_WheelCollider.h"
+#include "vehicle/effects/Zelk_Light.h"
+
+using namespace engine;
+namespace ProvingGround = Tavrin::Content::ProvingGround;
+
+namespace {
+
+/// Frames for the workers to write every mesh of a car, one after the other.
+constexpr int Settle = 20;
+
+/// How the shell of a car stands against its undamaged shape.
+struct Dents {
+    float front = 0;  ///< the most that a vertex in the front half has moved, in metres
+    float rear = 0;   ///< the same in the rear half
+};
+
+class PlayVehicleEffects : public PlayTest {
+protected:
+    void Start() {
+        player.Start({.stage = ProvingGround::BuildScene, .input = autoplay::Input::Keyboard});
+        player.Wait(1.5f);
+    }
+
+    static Zelk_CarController& Car() { return *Zelk_SceneManager::Instance().activePlayerVehicle; }
+    static Zelk_Damage& Damage() { return *Car().Damage(); }
+
+    static const std::vector<Vec3>& Shell(Zelk_CarController& car) {
+        return car.Owner().Descendant("Shell").Require<MeshRenderer>().mesh->vertices;
+    }
+
+    static Dents DentsOf(Zelk_CarController& car) {
+        const std::vector<Vec3>& now = Shell(car);
+        const std::vector<Vec3>& original = car.Damage()->originalMeshData.at(0).meshVerts;
+        Dents dents;
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            float& half = original[i].z > 0 ? dents.front : dents.rear;
+            half = Max(half, Distance(now[i], original[i]));
+        }
+        return dents;
+    }
+
+    static bool AnyHeadlampBroken() {
+        for (const Zelk_Light* lamp : Car().Owner().GetAllInChildren<Zelk_Light>(Inactive::Include)) {
+            if (lamp->lightType == Zelk_Light::LightType::Headlight_LowBeam && lamp->broken)
+                return true;
+        }
+        return false;
+    }
+
+    static float WeakestPanel() {
+        float weakest = 100;
+        for (const Zelk_DetachablePart* part : Car().Owner().GetAllInChildren<Zelk_DetachablePart>(Inactive::Include))
+            weakest = Min(weakest, part->strength);
+        return weakest;
+    }
+
+    /// Drives nose first into the wall of the crash lane from 30 m away.
+    void CrashIntoTheWall() {
+        Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(0, 0, 32), Euler(0, 180, 0));
+        player.RunFrames();
+        player.Await("a crash", [&] { return player.SetKey(Key::W, true), !Damage().repaired; }, 15);
+        player.SetKey(Key::W, false);
+        player.Wait(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayVehicleEffects, ACrashDentsTheFrontBreaksALampAndLoosensAPanelOfThatCarAlone) {
+    Start();
+    Zelk_CarController& saloon = Car();
+    const Pose aside = ProvingGround::StartOn(Tavrin::Content::Ground::Ice);
+    Zelk_CarController& other =
+        Resources::LoadTemplate(Tavrin::Content::CatalogueTemplate(Tavrin::Models::CarKind::Saloon))
+            ->Instantiate(aside.position, aside.rotation)
+            .Require<Zelk_CarController>();
+    player.RunFrames();
+    Zelk::RegisterPlayerVehicle(saloon);
+    CrashIntoTheWall();
+
+    const Dents dents = DentsOf(Car());
+    EXPECT_GT(dents.front, 0.05f);
+    EXPECT_LT(dents.rear, 1e-4f);
+    EXPECT_TRUE(AnyHeadlampBroken());
+    EXPECT_LE(WeakestPanel(), 50);
+    EXPECT_EQ(DentsOf(other).front, 0);
+    EXPECT_FALSE(other.Damage()->repairNow || !other.Damage()->repaired);
+
+    player.Click("Repair");
+    player.RunFrames(Settle);
+    EXPECT_EQ(DentsOf(Car()).front, 0);
+    EXPECT_FALSE(AnyHeadlampBroken());
+    EXPECT_EQ(WeakestPanel(), 100);
+    for (std::size_t i = 0; i < Car().AllWheelColliders().size(); ++i)
+        EXPECT_EQ(Car().AllWheelColliders()[i]->Owner().LocalPosition(), Damage().originalWheelData[i].wheelPosition);
+}
+
+TEST_F(PlayVehicleEffects, SavedDamageReturnsAfterARestart) {
+    const float front = InEarlierRun([&] {
+        Start();
+        CrashIntoTheWall();
+        player.Click("Save Damage");
+        player.RunFrames(Settle);
+        EXPECT_EQ(log.Count("Damage Saved For Saloon"), 1);
+        return DentsOf(Car()).front;
+    });
+    ASSERT_GT(front, 0.05f);
+    Start();
+    EXPECT_EQ(DentsOf(Car()).front, 0);
+    player.Click("Load Damage");
+    player.RunFrames(Settle);
+    EXPECT_NEAR(DentsOf(Car()).front, front, 1e-5f);
+    EXPECT_FALSE(Damage().repaired);
+    EXPECT_EQ(log.Count("Damage data loaded on vehicle named: Saloon"), 1);
+
+    // A record that does not fit the car is refused whole.
+    Preferences::SetString(Damage().SaveKey(), R"({"originalMeshData":[{"meshVerts":[{"x":1,"y":2,"z":3}]}]})");
+    player.Click("Repair");
+    player.RunFrames(Settle);
+    player.Click("Load Damage");
+    player.RunFrames(Settle);
+    EXPECT_TRUE(log.TakeError("Damage data couldn't found on the vehicle named: Saloon!"));
+    EXPECT_EQ(DentsOf(Car()).front, 0);
+}
+
+TEST_F(PlayVehicleEffects, TheWorkerAndTheMainThreadDentAlike) {
+    Start();
+    Zelk_Damage& damage = Damage();
+    const auto hit = [&] {
+        const Vec3 nose = Car().Owner().PointToWorld({0.3f, 0.6f, 2.2f});
+        Collision contact;
+        contact.object = Scene::FindObject("Crash Lane");
+        contact.contacts = {{.point = nose, .normal = -Car().Owner().Forward()}};
+        contact.impulse = Vec3(0, 0, 30000);
+        damage.OnCollision(contact);
+        player.RunFrames(Settle);
+        return Shell(Car());
+    };
+    // Each path writes exactly the stored dents into the mesh, and the repair takes them all out.
+    for (const bool workers : {true, false}) {
+        Zelk_SceneManager::multithreadingSupported = workers;
+        const std::vector<Vec3> dented = hit();
+        EXPECT_NE(dented, damage.originalMeshData[0].meshVerts);
+        EXPECT_EQ(dented, damage.damagedMeshData[0].meshVerts);
+        damage.repairNow = true;
+        player.RunFrames(Settle);
+        EXPECT_EQ(Shell(Car()), damage.originalMeshData[0].meshVerts);
+        EXPECT_TRUE(damage.repaired);
+    }
+
+    // Switching the part off during a worker repair gives the repair up, and a new request is heard.
+    Zelk_SceneManager::multithreadingSupported = true;
+    hit();
+    damage.repairNow = true;
+    player.RunFrames(1);
+    damage.SetEnabled(false);
+    damage.SetEnabled(true);
+    player.RunFrames(Settle);
+    EXPECT_FALSE(damage.repaired);
+    damage.repairNow = true;
+    player.RunFrames(Settle);
+    EXPECT_TRUE(damage.repaired);
+    EXPECT_EQ(Shell(Car()), damage.originalMeshData[0].meshVerts);
+}

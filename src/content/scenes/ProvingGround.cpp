@@ -219,14 +219,14 @@ void ForPlayerDamage(void (Zelk_Damage::*operation)()) {
 /// Store, restore and repair the damage of the car that is driven.
 void AddCrashButtons() {
     Object& screen = Kit::AddSafeArea(Kit::AddCanvas("Crash Lane Buttons", 30));
-    Object& column = Kit::AddRow(screen, "Damage", {.at = Kit::Inset(ui::Anchor::TopLeft), .tone = Kit::Tone::Glass});
-    const auto add = [&](std::string name, std::string_view key, std::string_view icon, void (*act)(Object&)) {
-        Kit::AddButton(column, std::move(name), {.label = Kit::Localized(key), .icon = icon})
-            .Clicked.Author(column, act);
+    // Below the gauges in the top left corner.
+    Object& row = Kit::AddRow(screen, "Damage", {.at = Kit::Inset(ui::Anchor::TopLeft, {0, 150})});
+    const auto add = [&](std::string name, std::string_view icon, void (*act)(Object&)) {
+        Kit::AddIconButton(row, std::move(name), {.icon = icon}).Clicked.Author(row, act);
     };
-    add("Save Damage", "car_damage_save", "car", [](Object&) { ForPlayerDamage(&Zelk_Damage::Save); });
-    add("Load Damage", "car_damage_load", "undo", [](Object&) { ForPlayerDamage(&Zelk_Damage::Load); });
-    add("Repair", "car_repair", "wrench", [](Object&) { Zelk::Repair(); });
+    add("Save Damage", "car", [](Object&) { ForPlayerDamage(&Zelk_Damage::Save); });
+    add("Load Damage", "undo", [](Object&) { ForPlayerDamage(&Zelk_Damage::Load); });
+    add("Repair", "wrench", [](Object&) { Zelk::Repair(); });
 }
 
 /// Fuel and repair under canopies, a spike strip and a slow zone, and a gate that sends a car and its trailer home.

@@ -4,13 +4,16 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "play/PlayTest.h"
+#include "vehicle/aids/Zelk_FuelTank.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/damage/Zelk_DetachablePart.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
 #include "vehicle/effects/Zelk_Light.h"
+#include "vehicle/trailer/Zelk_TrailerController.h"
 
 using namespace engine;
 namespace ProvingGround = Tavrin::Content::ProvingGround;
@@ -173,4 +176,56 @@ TEST_F(PlayVehicleEffects, TheWorkerAndTheMainThreadDentAlike) {
     player.RunFrames(Settle);
     EXPECT_TRUE(damage.repaired);
     EXPECT_EQ(Shell(Car()), damage.originalMeshData[0].meshVerts);
+}
+
+TEST_F(PlayVehicleEffects, TheStationsFillTheTankAndRepairTheCar) {
+    Start();
+    CrashIntoTheWall();
+    Zelk_FuelTank& tank = *Car().OtherAddonsManager()->FuelTank();
+    tank.fuelTankCapacity = 5;
+    Zelk::Transport(&Car(), {100, 0, 20}, {});
+    player.Wait(2);
+    EXPECT_GT(tank.fuelTankCapacity, 15);
+    EXPECT_FALSE(Damage().repaired);
+
+    Zelk::Transport(&Car(), {100, 0, 40}, {});
+    player.RunFrames(Settle);
+    EXPECT_TRUE(Damage().repaired);
+    EXPECT_EQ(DentsOf(Car()).front, 0);
+}
+
+TEST_F(PlayVehicleEffects, SpikesLetTheAirOutOfTheTyresThatRollOverThem) {
+    Start();
+    Zelk::Transport(&Car(), ProvingGround::SpikeStrip + Vec3(0, 0, -20), {});
+    player.Await("the spikes", [&] { return player.SetKey(Key::W, true), Car().AllWheelColliders()[0]->deflated; }, 15);
+    player.SetKey(Key::W, false);
+    player.Wait(1);
+    for (const Ref<Zelk_WheelCollider>& wheel : Car().AllWheelColliders())
+        EXPECT_TRUE(wheel->deflated);
+    EXPECT_FALSE(Damage().repaired);
+}
+
+TEST_F(PlayVehicleEffects, TheTeleporterSendsTheCarHomeWithItsTrailer) {
+    Start();
+    player.Await(
+        "the trailer coupling",
+        [&] {
+            player.SetKey(Key::S, Car().speed > -4);
+            return Car().ConnectedTrailer() != nullptr;
+        },
+        30);
+    player.SetKey(Key::S, false);
+    Zelk::Transport(ProvingGround::TeleporterGate + Vec3(0, 0, -25), {});
+    player.Await(
+        "the gate",
+        [&] {
+            player.SetKey(Key::W, true);
+            return Distance(Car().Owner().Position(), ProvingGround::TeleporterGate) > 60;
+        },
+        20);
+    player.SetKey(Key::W, false);
+    const Vec3 home = ProvingGround::StartOn(Tavrin::Content::Ground::Ice).position;
+    EXPECT_LT(Distance(Car().Owner().Position(), home), 8);
+    ASSERT_TRUE(Car().ConnectedTrailer());
+    EXPECT_LT(Distance(Car().ConnectedTrailer()->Owner().Position(), Car().Owner().Position()), 8);
 }

@@ -229,3 +229,15 @@ TEST_F(PlayVehicleEffects, TheTeleporterSendsTheCarHomeWithItsTrailer) {
     ASSERT_TRUE(Car().ConnectedTrailer());
     EXPECT_LT(Distance(Car().ConnectedTrailer()->Owner().Position(), Car().Owner().Position()), 8);
 }
+
+TEST_F(PlayVehicleEffects, TheTelemetryShowsTheDrivenCar) {
+    Start();
+    player.Click("Telemetry");
+    player.HoldKey(Key::W, 1);
+    EXPECT_TRUE(player.Reads("Gear: 1"));
+    EXPECT_TRUE(player.Reads("Player Throttle: 1.00"));
+    EXPECT_TRUE(player.Reads("ABS: Not Engaged"));
+    EXPECT_TRUE(player.Reads("Hit: Asphalt"));
+    player.Click("Telemetry");
+    EXPECT_FALSE(player.Reads("Gear: 1"));
+}

@@ -35,10 +35,15 @@ void SlideInTheSnow(tour::Tourist& player) {
     player.RunFrames();
     player.HoldKey(Key::W, 5);
     player.SetKey(Key::D, true);
-    player.HoldKey(Key::Space, 2);
+    player.SetKey(Key::Space, true);
+    player.Wait(1.2f);
     player.SetKey(Key::D, false);
-    player.Wait(0.5f);
+    player.SetKey(Key::Space, false);
     player.Photograph("marks-in-snow");
+    player.Click("Telemetry");
+    player.HoldKey(Key::W, 1);
+    player.Photograph("telemetry");
+    player.Click("Telemetry");
 }
 
 void HeadlightsAtNight(tour::Tourist& player) {

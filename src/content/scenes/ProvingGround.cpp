@@ -9,6 +9,7 @@
 #include "content/vehicles/CatalogueCars.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/Stations.h"
+#include "content/vehicles/Telemetry.h"
 #include "content/vehicles/TrailerVehicle.h"
 #include "content/vehicles/VehicleCamera.h"
 #include "engine/geometry/Shapes.h"
@@ -216,7 +217,7 @@ void ForPlayerDamage(void (Zelk_Damage::*operation)()) {
         (car->Damage()->*operation)();
 }
 
-/// Store, restore and repair the damage of the car that is driven.
+/// Store, restore and repair the damage of the car that is driven, and show its figures.
 void AddCrashButtons() {
     Object& screen = Kit::AddSafeArea(Kit::AddCanvas("Crash Lane Buttons", 30));
     // Below the gauges in the top left corner.
@@ -227,6 +228,10 @@ void AddCrashButtons() {
     add("Save Damage", "car", [](Object&) { ForPlayerDamage(&Zelk_Damage::Save); });
     add("Load Damage", "undo", [](Object&) { ForPlayerDamage(&Zelk_Damage::Load); });
     add("Repair", "wrench", [](Object&) { Zelk::Repair(); });
+    Object& telemetry = AddTelemetry();
+    Kit::AddIconButton(row, "Telemetry", {.icon = "chart-line"}).Clicked.Author(telemetry, [](Object& panel) {
+        panel.SetActive(!panel.ActiveSelf());
+    });
 }
 
 /// Fuel and repair under canopies, a spike strip and a slow zone, and a gate that sends a car and its trailer home.

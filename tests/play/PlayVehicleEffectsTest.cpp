@@ -1,6 +1,8 @@
 #include "content/scenes/ProvingGround.h"
 #include "content/vehicles/CatalogueCars.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "play/PlayTest.h"
@@ -13,7 +15,9 @@
 #include "vehicle/damage/Zelk_DetachablePart.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
 #include "vehicle/effects/Zelk_Light.h"
+#include "vehicle/effects/Zelk_Skidmarks.h"
 #include "vehicle/trailer/Zelk_TrailerController.h"
+#include "vehicle_control/ui/Zelk_Visual_Dashboard.h"
 
 using namespace engine;
 namespace ProvingGround = Tavrin::Content::ProvingGround;
@@ -240,4 +244,100 @@ TEST_F(PlayVehicleEffects, TheTelemetryShowsTheDrivenCar) {
     EXPECT_TRUE(player.Reads("Hit: Asphalt"));
     player.Click("Telemetry");
     EXPECT_FALSE(player.Reads("Gear: 1"));
+}
+
+TEST_F(PlayVehicleEffects, ASlideOnSnowLeavesMarksAndThrowsSnow) {
+    Start();
+    Zelk::Transport(&Car(), ProvingGround::StartOn(Tavrin::Content::Ground::PackedSnow).position, {});
+    player.HoldKey(Key::W, 4);
+    const auto marks = [] {
+        int vertices = 0;
+        for (const Zelk_Skidmarks* ground : Scene::FindAll<Zelk_Skidmarks>())
+            vertices += ground->Owner().Require<MeshRenderer>().mesh->VertexCount();
+        return vertices;
+    };
+    const auto spray = [] {
+        int particles = 0;
+        for (const ParticleSystem* system : Scene::FindAll<ParticleSystem>())
+            particles += system->IsActiveAndEnabled() && system->Owner().GetInParents<Zelk_CarController>()
+                             ? system->ParticleCount()
+                             : 0;
+        return particles;
+    };
+    const int before = marks();
+    player.SetKey(Key::D, true);
+    player.SetKey(Key::Space, true);
+    player.Wait(1);
+    EXPECT_GT(marks(), before + 20);
+    EXPECT_GT(spray(), 10);
+    player.SetKey(Key::D, false);
+    player.SetKey(Key::Space, false);
+}
+
+TEST_F(PlayVehicleEffects, LampsIndicatorsAndDialsFollowTheCar) {
+    Start();
+    const auto lit = [](Zelk_Light::LightType type) {
+        float brightest = 0;
+        for (Zelk_Light* lamp : Car().Owner().GetAllInChildren<Zelk_Light>()) {
+            if (lamp->lightType == type)
+                brightest = Max(brightest, lamp->LightSource().intensity);
+        }
+        return brightest;
+    };
+    using Type = Zelk_Light::LightType;
+    EXPECT_EQ(lit(Type::Headlight_LowBeam), 0);
+    player.TapKey(Key::L);
+    player.Wait(1);
+    EXPECT_GT(lit(Type::Headlight_LowBeam), 1);
+
+    player.TapKey(Key::Z);
+    std::vector<float> blinks;
+    for (int i = 0; i < 12; ++i) {
+        player.Wait(0.1f);
+        blinks.push_back(lit(Type::IndicatorLeftLight));
+    }
+    EXPECT_GT(std::ranges::max(blinks), 0.5f);
+    EXPECT_LT(std::ranges::min(blinks), 0.2f);
+    EXPECT_EQ(lit(Type::IndicatorRightLight), 0);
+
+    const Object& needle = *Car().Owner().GetInChildren<Zelk_Visual_Dashboard>()->speedDial.dial;
+    const Quat resting = needle.LocalRotation();
+    player.HoldKey(Key::W, 3);
+    const float turned = Angle(resting, needle.LocalRotation());
+    EXPECT_GT(turned, 20);
+    player.HoldKey(Key::Space, 5);
+    EXPECT_LT(Angle(resting, needle.LocalRotation()), turned / 2);
+}
+
+TEST_F(PlayVehicleEffects, TheEnginesPitchFollowsItsRevsAndAParkedCarIsSilent) {
+    const std::unique_ptr<AudioOutput> output = AudioOutput::OpenLoopback();
+    Start();
+    const auto listen = [&] {
+        output->Render(0.2f);
+        return output->Render(0.25f);
+    };
+    // Counts the rises through zero, as a measure of the pitch.
+    const auto pitch = [&] {
+        const std::vector<Vec2> samples = listen();
+        int rises = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i)
+            rises += samples[i - 1].x < 0 && samples[i].x >= 0;
+        return rises;
+    };
+    const int idle = pitch();
+    const float idleRevs = Car().engineRPM;
+    player.SetKey(Key::W, true);
+    player.Wait(2.5f);
+    const int revving = pitch();
+    ASSERT_GT(Car().engineRPM, 2 * idleRevs);
+    EXPECT_GT(revving, idle * 1.4f);
+    player.SetKey(Key::W, false);
+
+    player.HoldKey(Key::Space, 6);
+    Zelk::SetEngine(Car(), false);
+    player.Wait(3);
+    float loudest = 0;
+    for (const Vec2& sample : listen())
+        loudest = Max(loudest, Max(Abs(sample.x), Abs(sample.y)));
+    EXPECT_LT(loudest, 0.005f);
 }

@@ -17,15 +17,15 @@ Zelk_CarController& Car() {
 }
 
 void CrashAndLookAtTheFront(tour::Tourist& player) {
-    Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(0, 0, 32), Euler(0, 180, 0));
+    Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(0, 0, 45), Euler(0, 180, 0));
     player.RunFrames();
     player.Await("a crash", [&] { return player.SetKey(Key::W, true), !Car().Damage()->repaired; }, 15);
     player.SetKey(Key::W, false);
     player.Wait(1);
-    player.HoldKey(Key::S, 1.2f);
+    player.HoldKey(Key::S, 2.5f);
     player.HoldKey(Key::Space, 2);
     // Round to the front of the car.
-    player.Drag(Vec2(500, 450), {900, 0});
+    player.Drag(Vec2(500, 450), {1150, 0});
     player.Wait(0.5f);
     player.Photograph("dented");
 }

@@ -112,9 +112,12 @@ void AddDamage(const BuiltVehicle& vehicle, Object& shell, const std::string& sa
     auto& damage = vehicle.AddPart<Zelk_Damage>("Damage");
     damage.saveName = saveName;
     damage.automaticInstallation = false;
-    // A crash at town speeds breaks the lamps and loosens the panels that it hits.
+    // A crash at town speeds leaves a dent that shows, breaks the lamps and loosens the panels that it hits.
+    damage.deformationMultiplier = 2;
     damage.partDamageMultiplier = 4;
     damage.lightDamageMultiplier = 3;
+    // Dents catch the light as they should.
+    damage.recalculateNormals = true;
     Object& root = vehicle.car.Owner();
     damage.meshFilters.emplace_back(shell.Get<MeshRenderer>());
     for (Zelk_DetachablePart* part : root.GetAllInChildren<Zelk_DetachablePart>(Inactive::Include)) {

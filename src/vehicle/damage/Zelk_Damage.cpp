@@ -61,15 +61,15 @@ void Zelk_Damage::OnStart() {
 
 void Zelk_Damage::OnDestroy() {
     Token();
-    _cancellation.Cancel();
+    cancellationTokenSource.Cancel();
 }
 
 CancelToken Zelk_Damage::Token() {
-    if (!_hasCancellation) {
-        _cancellation = CancelSource();
-        _hasCancellation = true;
+    if (!_hasCancellationSource) {
+        cancellationTokenSource = CancelSource();
+        _hasCancellationSource = true;
     }
-    return _cancellation.Token();
+    return cancellationTokenSource.Token();
 }
 
 void Zelk_Damage::Reload() {
@@ -77,9 +77,9 @@ void Zelk_Damage::Reload() {
     repairNow = false;
     deformingNow = false;
     deformed = false;
-    if (_hasCancellation)
-        _cancellation.Cancel();
-    _hasCancellation = false;
+    if (_hasCancellationSource)
+        cancellationTokenSource.Cancel();
+    _hasCancellationSource = false;
     contactPoint = {};
 }
 

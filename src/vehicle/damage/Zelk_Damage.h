@@ -104,6 +104,8 @@ public:
     bool deformed = false;
     engine::ContactPoint contactPoint;
     std::vector<std::unique_ptr<Zelk_Octree>> octrees;
+    /// Stops the worker steps; made anew after each cancelling.
+    engine::CancelSource cancellationTokenSource;
 
     using Zelk_Component::Initialize;
     void Initialize();
@@ -149,6 +151,5 @@ private:
     void RepairWheelsPartsAndLights();
     static float Falloff(float squaredDistance, float squaredRadius);
 
-    engine::CancelSource _cancellation;
-    bool _hasCancellation = false;
+    bool _hasCancellationSource = false;
 };

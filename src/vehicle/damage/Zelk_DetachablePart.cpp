@@ -49,21 +49,10 @@ void Zelk_Joint::SetProperties(ConfigurableJoint& targetJoint) const {
     targetJoint.projection = true;
 }
 
-float Zelk_DetachablePart::DamageWeight(DetachablePartType type) {
-    switch (type) {
-    case DetachablePartType::Trunk:
-        return 1.2f;
-    case DetachablePartType::Door:
-        return 0.8f;
-    case DetachablePartType::Bumper_F:
-    case DetachablePartType::Bumper_R:
-        return 1.5f;
-    case DetachablePartType::Hood:
-    case DetachablePartType::Other:
-        break;
-    }
-    return 1;
-}
+const std::map<Zelk_DetachablePart::DetachablePartType, float> Zelk_DetachablePart::damageMultipliers = {
+    {DetachablePartType::Hood, 1},        {DetachablePartType::Trunk, 1.2f},    {DetachablePartType::Door, 0.8f},
+    {DetachablePartType::Bumper_F, 1.5f}, {DetachablePartType::Bumper_R, 1.5f}, {DetachablePartType::Other, 1},
+};
 
 ConfigurableJoint* Zelk_DetachablePart::Joint() {
     if (!_joint)
@@ -143,7 +132,8 @@ void Zelk_DetachablePart::GetJointProperties() {
 void Zelk_DetachablePart::OnCollision(float impulse) {
     if (!Enabled() || broken)
         return;
-    const float weight = useDamageWeighting ? DamageWeight(partType) : 1;
+    const auto weighted = damageMultipliers.find(partType);
+    const float weight = useDamageWeighting && weighted != damageMultipliers.end() ? weighted->second : 1;
     strength = Max(0.f, strength - impulse * 5 * weight);
     CheckJoint();
 }

@@ -4,6 +4,8 @@
 #include "engine/physics/ParentConstraint.h"
 #include "vehicle/core/Zelk_Component.h"
 
+#include <map>
+
 namespace engine {
 class Collider;
 }
@@ -60,7 +62,8 @@ public:
     engine::Event<float> onDamaged;
     bool broken = false;
 
-    static float DamageWeight(DetachablePartType type);
+    /// How much each kind of panel feels a hit.
+    static const std::map<DetachablePartType, float> damageMultipliers;
 
     engine::ConfigurableJoint* Joint();
     void SetJoint(engine::ConfigurableJoint* joint) { _joint = joint; }

@@ -195,3 +195,54 @@ TEST_F(VehicleDamage, ASlowZoneGivesEachCarItsOwnDampingBack) {
     EXPECT_EQ(first.Rigid()->linearDamping, 0.1f);
     EXPECT_EQ(second.Rigid()->linearDamping, 0.4f);
 }
+
+TEST_F(VehicleDamage, StoredDamageComesBackOnTheMainThreadAndIsGoneOnceDeleted) {
+    Zelk_SceneManager::multithreadingSupported = false;
+    AddDentableCar();
+    const std::vector<Vec3> before = Nose();
+    DentAt(before[At(5, 5)], 5);
+    const std::vector<Vec3> dented = Nose();
+    Damage().Save();
+    EXPECT_EQ(log.Count("Damage Saved For Car(Clone)"), 1);
+
+    Damage().repairNow = true;
+    Damage().repaired = false;
+    RunFrames();
+    ASSERT_EQ(Nose(), before);
+    Damage().Load();
+    EXPECT_EQ(Nose(), dented);
+    EXPECT_FALSE(Damage().repaired);
+
+    Damage().Delete();
+    Damage().Load();
+    EXPECT_TRUE(log.TakeError("Damage data couldn't found on the vehicle named: Car(Clone)!"));
+}
+
+TEST_F(VehicleDamage, TheBodyLeansInATurnWhileItsCollidersStayWithTheCar) {
+    AddCar([](const Tavrin::Content::BuiltVehicle& built) {
+        Object& body = built.car.Owner().AddChild("Body");
+        AddBoxCollider(body.AddChild("Roof", {0, 1.4f, 0}), {1.2f, 0.1f, 1.5f});
+        built.AddAddon<Zelk_BodyTilt>("Body Tilt").tiltTargets = {body};
+    });
+    Object& body = car->Owner().Descendant("Body");
+    EXPECT_EQ(body.GetInChildren<Collider>(), nullptr);
+    const Object& moved = car->Owner().Descendant("Roof_Collider");
+    EXPECT_EQ(moved.Parent()->Name(), "Body_Colliders");
+    EXPECT_EQ(moved.Require<BoxCollider>().Size(), Vec3(1.2f, 0.1f, 1.5f));
+    EXPECT_NEAR(moved.Position().y, car->Owner().Position().y + 1.4f, 1e-4f);
+
+    Object& root = *body.Parent();
+    ASSERT_EQ(root.Name(), "TiltRoot");
+    for (int frame = 0; frame < 60; ++frame) {
+        car->Rigid()->SetVelocity(car->Owner().Forward() * 10.f);
+        car->Rigid()->SetAngularVelocity({0, 3, 0});
+        RunFrames();
+    }
+    EXPECT_NEAR(root.LocalEuler().z, 7, 0.1f);
+    for (int frame = 0; frame < 60; ++frame) {
+        car->Rigid()->SetVelocity(car->Owner().Forward() * -10.f);
+        car->Rigid()->SetAngularVelocity({0, 3, 0});
+        RunFrames();
+    }
+    EXPECT_NEAR(DeltaAngle(0, root.LocalEuler().z), -7, 0.1f);
+}

@@ -232,6 +232,14 @@ TEST_F(PlayVehicleEffects, TheTeleporterSendsTheCarHomeWithItsTrailer) {
     EXPECT_LT(Distance(Car().Owner().Position(), home), 8);
     ASSERT_TRUE(Car().ConnectedTrailer());
     EXPECT_LT(Distance(Car().ConnectedTrailer()->Owner().Position(), Car().Owner().Position()), 8);
+
+    // The short cut at the end of the straight takes the car alone.
+    Zelk_TrailerController& trailer = *Car().ConnectedTrailer();
+    Zelk::Transport(Scene::FindObject("Short Cut")->Position() + Axis::Back * 25.f, {});
+    player.SetKey(Key::W, true);
+    ASSERT_TRUE(player.WaitUntil([] { return Car().Owner().Position().z < 0; }));
+    player.SetKey(Key::W, false);
+    EXPECT_GT(trailer.Owner().Position().z, 1000);
 }
 
 TEST_F(PlayVehicleEffects, TheTelemetryShowsTheDrivenCar) {

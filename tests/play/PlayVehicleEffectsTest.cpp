@@ -114,6 +114,29 @@ TEST_F(PlayVehicleEffects, ACrashDentsTheFrontBreaksALampAndLoosensAPanelOfThatC
         EXPECT_EQ(Car().AllWheelColliders()[i]->Owner().LocalPosition(), Damage().originalWheelData[i].wheelPosition);
 }
 
+TEST_F(PlayVehicleEffects, EveryCatalogueCarStandsOnItsWheelsAndDents) {
+    Start();
+    float x = -40;
+    for (const Tavrin::Models::CarKind kind : Tavrin::Content::CatalogueKinds) {
+        Zelk_CarController& other = Resources::LoadTemplate(Tavrin::Content::CatalogueTemplate(kind))
+                                        ->Instantiate({x += 6, 0, 20}, {})
+                                        .Require<Zelk_CarController>();
+        player.RunFrames(Settle);
+        SCOPED_TRACE(other.Name());
+        EXPECT_TRUE(other.IsGrounded());
+        EXPECT_FALSE(other.Damage()->meshFilters.empty());
+        EXPECT_EQ(other.Damage()->parts.size(), Tavrin::Models::CarModelOf(kind).panels.size());
+        Collision contact;
+        contact.object = Scene::FindObject("Crash Lane");
+        contact.contacts = {{.point = other.Owner().PointToWorld({0.3f, 0.6f, 2}), .normal = -other.Owner().Forward()}};
+        contact.impulse = Vec3(0, 0, 30000);
+        other.Damage()->OnCollision(contact);
+        player.RunFrames(Settle);
+        EXPECT_GT(DentsOf(other).front, 0.05f);
+        EXPECT_EQ(DentsOf(other).rear, 0);
+    }
+}
+
 TEST_F(PlayVehicleEffects, SavedDamageReturnsAfterARestart) {
     const float front = InEarlierRun([&] {
         Start();

@@ -71,7 +71,7 @@ public:
     bool meshDeformation = true;
     float deformationRadius = 0.75f;  ///< metres
     float deformationMultiplier = 1;
-    float minimumCollisionImpulse = 0.5f;  ///< in tens of thousands of newton seconds, roughly
+    float minimumCollisionImpulse = 0.5f;  ///< in units of 7,500 newton seconds
     float minimumVertDistanceForDamagedMesh = 0.002f;
     bool recalculateNormals = false;
     bool recalculateBounds = false;

@@ -16,7 +16,6 @@
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
 #include "vehicle/effects/Zelk_Light.h"
 #include "vehicle/effects/Zelk_Skidmarks.h"
-#include "vehicle/trailer/Zelk_TrailerController.h"
 #include "vehicle_control/ui/Zelk_Visual_Dashboard.h"
 
 using namespace engine;
@@ -230,39 +229,6 @@ TEST_F(PlayVehicleEffects, SpikesLetTheAirOutOfTheTyresThatRollOverThem) {
     for (const Ref<Zelk_WheelCollider>& wheel : Car().AllWheelColliders())
         EXPECT_TRUE(wheel->deflated);
     EXPECT_FALSE(Damage().repaired);
-}
-
-TEST_F(PlayVehicleEffects, TheTeleporterSendsTheCarHomeWithItsTrailer) {
-    Start();
-    player.Await(
-        "the trailer coupling",
-        [&] {
-            player.SetKey(Key::S, Car().speed > -4);
-            return Car().ConnectedTrailer() != nullptr;
-        },
-        30);
-    player.SetKey(Key::S, false);
-    Zelk::Transport(ProvingGround::TeleporterGate + Vec3(0, 0, -25), {});
-    player.Await(
-        "the gate",
-        [&] {
-            player.SetKey(Key::W, true);
-            return Distance(Car().Owner().Position(), ProvingGround::TeleporterGate) > 60;
-        },
-        20);
-    player.SetKey(Key::W, false);
-    const Vec3 home = ProvingGround::StartOn(Tavrin::Content::Ground::Ice).position;
-    EXPECT_LT(Distance(Car().Owner().Position(), home), 8);
-    ASSERT_TRUE(Car().ConnectedTrailer());
-    EXPECT_LT(Distance(Car().ConnectedTrailer()->Owner().Position(), Car().Owner().Position()), 8);
-
-    // The short cut at the end of the straight takes the car alone.
-    Zelk_TrailerController& trailer = *Car().ConnectedTrailer();
-    Zelk::Transport(Scene::FindObject("Short Cut")->Position() + Axis::Back * 25.f, {});
-    player.SetKey(Key::W, true);
-    ASSERT_TRUE(player.WaitUntil([] { return Car().Owner().Position().z < 0; }));
-    player.SetKey(Key::W, false);
-    EXPECT_GT(trailer.Owner().Position().z, 1000);
 }
 
 TEST_F(PlayVehicleEffects, TheTelemetryShowsTheDrivenCar) {

@@ -248,23 +248,6 @@ Shape WaterTower() {
     return tower;
 }
 
-/// One metre high: scale it to the tree's height.
-Shape SnowyFir(int tiers, int sides) {
-    Shape fir = Cone(0.03f, 0.02f, 0.2f, 5).Paint(Palette::Bark);
-    for (int tier = 0; tier < tiers; ++tier) {
-        const float share = float(tier) / float(tiers);
-        const float radius = 0.26f * (1 - 0.85f * share);
-        const float height = 1.55f / float(tiers + 1);
-        Shape boughs = Cone(radius, 0, height, sides).Paint(Palette::Needles).DarkenBelow(height / 2, 0.6f);
-        boughs += Cone(radius * 0.8f, 0, height * 0.75f, sides)
-                      .Move(0, height * 0.28f, 0)
-                      .Turn(0, 180.f / float(sides), 0)
-                      .Paint(Palette::Snow);
-        fir.Add(boughs, {0, 0.12f + share * 0.76f, 0}, Euler(0, 23.f * float(tier), 0));
-    }
-    return fir.Faceted();
-}
-
 /// Bare, white-barked and leaning a little.
 Shape Birch(Random& random) {
     const float lean = random.Range(-6, 6);
@@ -427,7 +410,7 @@ void AddPond(Object& block, Scenery& look) {
 
 void FillPark(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {
     AddPond(block, look);
-    const Shape fir = SnowyFir(4, 6);
+    const Shape fir = Props::SnowyFir(4, 6);
     const Vec3 corner = Junctions()[where.corner].center;
     for (int i = 0; i < 140; ++i) {
         const Vec3 at = corner + Vec3(random.Range(Setback, JunctionSpacing - Setback), 0,
@@ -443,7 +426,7 @@ void FillPark(Object& block, Scenery& look, Plot& plot, const Block& where, Rand
 
 /// Firs in what the buildings leave of a block, and in a belt round the town up into the hills.
 void AddWoods(Scenery& look, Plot& plot, const std::vector<Block>& blocks, Random& random) {
-    const Shape fir = SnowyFir(3, 5);
+    const Shape fir = Props::SnowyFir(3, 5);
     for (const Block& block : blocks) {
         const Vec3 corner = Junctions()[block.corner].center;
         for (int i = 0; i < 40; ++i) {

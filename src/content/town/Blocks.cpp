@@ -27,7 +27,7 @@ constexpr std::array WoodColors{Coat(0x8e3b30), Coat(0x9c7a3c), Coat(0x4f6b7a),
 constexpr std::array RenderColors{Coat(0xc9bfa8), Coat(0xb8a48a), Coat(0xa9b3b8), Coat(0xd0b48f)};
 constexpr Surface Slate = Coat(0x3b4048);
 constexpr Surface DarkGlass = Coat(0x32465e, Finish::Glass);
-constexpr Surface Ice = Coat(0xb9d8ee, Finish::Gloss);
+constexpr Surface Ice = Coat(0x9cc3df, Finish::Gloss);
 
 enum class Face { Houses, Works, Park, Flats };
 
@@ -403,6 +403,10 @@ void AddPond(Object& block, Scenery& look) {
     Object& pond = block.AddChild("Frozen Pond");
     AddStill(pond, "Ice", ice);
     MakeDrivable(pond, ice, Content::Ground::Ice);
+
+    // A low lip of drifted snow marks the shore, and a car runs over it.
+    Shape shore = Lathe({{23.5f, 0}, {22, 0.12f}, {21, 0.02f}}, 28, 90).Paint(Palette::Snow).Scale({1.35f, 1, 1});
+    look.Add(shore, middle.position, middle.rotation);
 
     const Pose stand = Within(middle, At(-40, 0, 12));
     look.Add(Bandstand(), stand.position + Vec3(0, Ground, 0), stand.rotation);

@@ -9,7 +9,7 @@ class Tourist : public autoplay::Player {
 public:
     Tourist(std::string dataFolder, std::string picturePrefix);
 
-    /// Writes "<chapter>-<name>.png".
+    /// Writes "<chapter>-<name>.png", and says what drawing it took.
     void Photograph(std::string_view name);
     /// Where this chapter's files go: "DIR/<chapter>-".
     const std::string& Prefix() const { return _picturePrefix; }

@@ -19,8 +19,8 @@ constexpr float Setback = 27;
 constexpr float CornerClear = 36;
 constexpr float Ground = -0.1f;  ///< the valley floor, between the roads
 constexpr float Footing = 0.6f;  ///< how far walls reach below it, so that nothing floats over a drift
-constexpr float BuildingCell = 50, BuildingsSeenFrom = 520;
-constexpr float TreeCell = 80, TreesSeenFrom = 300;
+constexpr float BuildingCell = 100, BuildingsSeenFrom = 520;
+constexpr float TreeCell = 160, TreesSeenFrom = 300;
 
 constexpr std::array WoodColors{Coat(0x8e3b30), Coat(0x9c7a3c), Coat(0x4f6b7a),
                                 Coat(0x6b4a35), Coat(0x5d7a55), Coat(0xa8654a)};
@@ -42,6 +42,11 @@ constexpr std::array Blocks{Block{0, Face::Houses}, Block{1, Face::Works}, Block
 
 // Buildings. Each stands on y = 0 with its front to -z, centred in x and z.
 
+/// A slab of snow with softened edges.
+Shape SnowSlab(Vec3 size, float softness) {
+    return Box(size, softness);
+}
+
 /// A pane with its frame, facing -z. Most are lit at dusk.
 Shape Window(Vec2 size, bool lit) {
     Shape window = Box({size.x + 0.16f, size.y + 0.16f, 0.12f}).Paint(Palette::White);
@@ -54,7 +59,7 @@ Shape PitchedRoof(float width, float depth, float eaves, float ridge, Surface ti
     const Vec3 edge{width / 2 + 0.5f, eaves - 0.3f, 0};
     const float length = Distance(top, edge);
     Shape half = Box({length, 0.16f, depth + 0.8f}, 0.02f).Paint(tiles);
-    half += RoundedBox({length + 0.2f, 0.3f, depth + 0.9f}, 0.14f).Move(0, 0.2f, 0).Paint(Palette::Snow);
+    half += SnowSlab({length + 0.2f, 0.3f, depth + 0.9f}, 0.14f).Move(0, 0.2f, 0).Paint(Palette::Snow);
     return half.Place({(top + edge) / 2.f, FromToRotation(Axis::Right, edge - top)}).MirrorCopyX();
 }
 
@@ -86,7 +91,7 @@ Shape WoodenHouse(Random& random) {
                 house += BoxBetween({x - 0.55f, 0, -depth / 2 - 0.08f}, {x + 0.55f, 2.1f, -depth / 2}, 0.02f)
                              .Paint(Palette::Timber.Shaded(0.6f));
                 house += Box({1.6f, 0.12f, 1}, 0.02f).Move(x, 2.5f, -depth / 2 - 0.45f).Paint(wall.Shaded(0.7f));
-                house += RoundedBox({1.7f, 0.18f, 1.1f}, 0.08f).Move(x, 2.62f, -depth / 2 - 0.45f).Paint(Palette::Snow);
+                house += SnowSlab({1.7f, 0.18f, 1.1f}, 0.08f).Move(x, 2.62f, -depth / 2 - 0.45f).Paint(Palette::Snow);
             } else {
                 house.Add(Window({1.1f, 1.2f}, random.Value() < 0.75f), {x, 1.4f + floor * 2.5f, -depth / 2 - 0.03f});
             }
@@ -99,7 +104,7 @@ Shape WoodenHouse(Random& random) {
     house += Box({0.6f, ridge - eaves + 1.8f, 0.6f})
                  .Move(flue.x, flue.y - (ridge - eaves + 1.8f) / 2, flue.z)
                  .Paint(Palette::Brick);
-    house += RoundedBox({0.7f, 0.16f, 0.7f}, 0.06f).Move(flue + Vec3(0, 0.05f, 0)).Paint(Palette::Snow);
+    house += SnowSlab({0.7f, 0.16f, 0.7f}, 0.06f).Move(flue + Vec3(0, 0.05f, 0)).Paint(Palette::Snow);
     house += Props::SnowHeap(1.6f, 0.7f).Move(width / 2 + 0.6f, -0.2f, depth * 0.2f);
     return house;
 }
@@ -127,7 +132,7 @@ Shape Flats(Random& random, int floors) {
             flats.Add(Window({1.3f, 1.4f}, random.Value() < 0.5f), {x, at.y, depth / 2 + 0.03f}, Euler(0, 180, 0));
             if (floor > 0 && column % 3 == 1) {
                 flats += Box({2, 0.15f, 0.9f}, 0.02f).Move(x, at.y - 1.1f, -depth / 2 - 0.45f).Paint(wall.Shaded(0.7f));
-                flats += RoundedBox({2.05f, 0.12f, 0.95f}, 0.05f)
+                flats += SnowSlab({2.05f, 0.12f, 0.95f}, 0.05f)
                              .Move(x, at.y - 0.98f, -depth / 2 - 0.45f)
                              .Paint(Palette::Snow);
             }
@@ -135,7 +140,7 @@ Shape Flats(Random& random, int floors) {
     }
     flats += BoxBetween({-1.1f, 0, -depth / 2 - 0.06f}, {1.1f, 2.4f, -depth / 2}).Paint(Palette::WarmLight);
     flats += Box({3.2f, 0.2f, 1.6f}, 0.03f).Move(0, 2.75f, -depth / 2 - 0.8f).Paint(Slate);
-    flats += RoundedBox({3.3f, 0.2f, 1.7f}, 0.08f).Move(0, 2.9f, -depth / 2 - 0.8f).Paint(Palette::Snow);
+    flats += SnowSlab({3.3f, 0.2f, 1.7f}, 0.08f).Move(0, 2.9f, -depth / 2 - 0.8f).Paint(Palette::Snow);
     return flats;
 }
 
@@ -166,7 +171,7 @@ Shape WorkShed(Random& random) {
                     .Paint(random.Value() < 0.7f ? Palette::WarmLight : DarkGlass);
         shed += roof;
         shed +=
-            RoundedBox({width + 0.2f, 0.25f, tooth * 0.78f}, 0.1f)
+            SnowSlab({width + 0.2f, 0.25f, tooth * 0.78f}, 0.1f)
                 .Place({{0, Eaves + 1.2f, z + tooth * 0.62f}, Euler(-Degrees(std::atan2(2.6f, tooth * 0.75f)), 0, 0)})
                 .Paint(Palette::Snow);
     }
@@ -440,7 +445,7 @@ void AddWoods(Scenery& look, Plot& plot, const std::vector<Block>& blocks, Rando
                 Place(look, fir, {at, random.Range(0, 360)}, random.Range(6, 11));
         }
     }
-    for (int i = 0; i < 900; ++i) {
+    for (int i = 0; i < 700; ++i) {
         const float half = JunctionSpacing + random.Range(Setback, 220);
         const float along = random.Range(-half, half);
         const int side = random.Int(0, 4);

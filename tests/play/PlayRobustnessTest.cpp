@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Inspect.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/quest_events/QuestEventBus.h"
 #include "play/PlayTest.h"
@@ -203,6 +204,8 @@ public:
     }
 
 private:
+    /// Exit ends the application; Showroom leads to the garage scene, which has no way back yet.
+    static constexpr std::string_view Avoided[] = {"Exit", "Showroom"};
     static constexpr Key Keys[] = {Key::W,         Key::A,          Key::S,         Key::D,       Key::E,
                                    Key::F,         Key::Q,          Key::R,         Key::Space,   Key::Escape,
                                    Key::Enter,     Key::Tab,        Key::LeftShift, Key::UpArrow, Key::DownArrow,
@@ -211,12 +214,22 @@ private:
 
     int Pick(std::size_t count) { return std::uniform_int_distribution<int>(0, int(count) - 1)(_random); }
     float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(_random); }
-    Vec2 Somewhere() { return Vec2(Between(1, _size.x - 1), Between(1, _size.y - 1)); }
+    /// A point on the screen that no avoided control covers.
+    Vec2 Somewhere() {
+        for (;;) {
+            const Vec2 point(Between(1, _size.x - 1), Between(1, _size.y - 1));
+            const Object* hit = ui::HitAt(point);
+            while (hit && std::ranges::count(Avoided, hit->Name()) == 0)
+                hit = hit->Parent();
+            if (!hit)
+                return point;
+        }
+    }
 
     void TapAControl() {
         std::vector<Object*> controls;
         for (ui::Control* control : Scene::FindAll<ui::Control>())
-            if (control->Name() != "Exit" && autoplay::Target(control->Owner()).IsReachable())
+            if (std::ranges::count(Avoided, control->Name()) == 0 && autoplay::Target(control->Owner()).IsReachable())
                 controls.push_back(&control->Owner());
         if (!controls.empty())
             _player.Tap(*controls[Pick(controls.size())]);

@@ -1,4 +1,5 @@
 #include "support/Program.h"
+#include "autoplay/Player.h"
 #include "engine/core/Text.h"
 #include "engine/storage/DataFolder.h"
 
@@ -64,6 +65,26 @@ TEST_F(ProgramTest, ItOpensAWindowAndQuitsOnAnInterrupt) {
     EXPECT_THAT(display.Do("search --sync --name Tavrin getwindowgeometry"), HasSubstr("640x360"));
     game.Signal(SIGINT);
     EXPECT_EQ(game.Finish(), 0) << game.Output();
+}
+
+TEST_F(ProgramTest, ItTakesRealClicksAndKeysAndQuitsByItsExitButton) {
+    // Where the button lies, as a player of code finds it at the same size.
+    TemporaryFolder elsewhere;
+    autoplay::Player finder(elsewhere.Path());
+    finder.Start({.scene = "MainMenu", .input = autoplay::Input::Keyboard, .size = {640, 360}});
+    finder.AwaitControl("Exit");
+    const engine::Vec2 exit = autoplay::Target("Exit").PressPoint();
+    finder.Quit();
+
+    const VirtualDisplay display;
+    Program game = Launch("--size 640x360 --input keyboard --scene MainMenu");
+    display.Do("search --sync --name Tavrin windowfocus --sync");
+    ASSERT_TRUE(game.AwaitOutput("Main menu entry point")) << game.Output();
+    display.Do("key Down key Up mousemove --window %1 320 180 sleep 0.3");
+    display.Do(engine::Format("search --name Tavrin mousemove --window %1 {0} {1} sleep 0.3 click 1",
+                              engine::RoundToInt(exit.x), 360 - engine::RoundToInt(exit.y)));
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr("Application shutdown"));
 }
 
 }  // namespace

@@ -87,4 +87,21 @@ TEST_F(ProgramTest, ItTakesRealClicksAndKeysAndQuitsByItsExitButton) {
     EXPECT_THAT(game.Output(), HasSubstr("Application shutdown"));
 }
 
+TEST_F(ProgramTest, AnInstalledCopyRunsFromAnywhereWithItsAssetsEntryAndIcon) {
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    TemporaryFolder prefix;
+    Program install({"cmake", "--install", build, "--prefix", prefix.Path()});
+    ASSERT_EQ(install.Finish(), 0) << install.Output();
+    for (const char* file : {"share/applications/tavrin.desktop", "share/icons/hicolor/256x256/apps/tavrin.png",
+                             "share/tavrin/Localization/l10n.json"})
+        EXPECT_TRUE(std::filesystem::exists(prefix.Path() + "/" + file)) << file;
+
+    const VirtualDisplay display;
+    Program game({"sh", "-c", "cd / && exec \"$0\" \"$@\"", prefix.Path() + "/bin/tavrin", "--data", data.Path(),
+                  "--size", "640x360", "--scene", "MainMenu"});
+    EXPECT_TRUE(game.AwaitOutput("Main menu entry point")) << game.Output();
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 #include "autoplay/Mechanic.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
-#include "engine/scene/World.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
@@ -475,14 +475,9 @@ private:
     std::mt19937_64 _random;
 };
 
-/// A preference as the file holds it.
-struct StoredPreference {
-    std::string key;
-    std::optional<int> integer;
-    std::optional<float> number;
-    std::optional<std::string> text;
-    FIELDS(StoredPreference, key, integer, number, text)
-};
+/// The values that the game keeps in the preference store.
+constexpr std::string_view StoredKeys[] = {"GAME_STATE", "GAME_STATE_VERSION", Quests::QuestEventBus::SaveKeyHistory,
+                                           "rebinds"};
 
 /// What a spoiled file may make the game say: that it could not use it.
 bool IsAboutASpoiledFile(std::string_view error) {
@@ -497,8 +492,6 @@ TEST_F(PlayRobustness, SpoiledSavesGiveAGameThatCanBePlayedAndSaved) {
     });
     const std::string preferences = FileIn(dataFolder.Path(), Preferences::FileName);
     const std::string profile = FileIn(dataFolder.Path(), "Pelto_SaveData.json");
-    const auto stored = FromJson<std::vector<StoredPreference>>(preferences).value();
-    ASSERT_GE(stored.size(), 3u);
 
     const int mutations = LongForm() ? 10'000 : 240;
     constexpr int AtOnce = 4;
@@ -511,20 +504,18 @@ TEST_F(PlayRobustness, SpoiledSavesGiveAGameThatCanBePlayedAndSaved) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
         JsonSpoiler spoiler(mutation);
-        std::string spoiledPreferences = preferences, spoiledProfile = profile;
-        const int target = mutation % (stored.size() + 2);
-        if (target == 0) {
-            spoiledPreferences = spoiler.Spoil(preferences);
-        } else if (target == 1) {
-            spoiledProfile = spoiler.Spoil(profile);
-        } else {
-            std::vector<StoredPreference> values = stored;
-            StoredPreference& value = values[target - 2];
-            value.text = spoiler.Spoil(value.text ? *value.text : ToText(value.integer.value_or(0)));
-            spoiledPreferences = ToJson(values);
+        const std::size_t target = mutation % (std::size(StoredKeys) + 2);
+        WriteFileIn(folder, Preferences::FileName, target == 0 ? spoiler.Spoil(preferences) : preferences);
+        WriteFileIn(folder, "Pelto_SaveData.json", target == 1 ? spoiler.Spoil(profile) : profile);
+        if (target >= 2) {
+            // One stored value, spoiled and stored as text, whatever its type was.
+            DataFolder::Open(folder);
+            Preferences::Load();
+            const std::string_view key = StoredKeys[target - 2];
+            Preferences::SetString(key, spoiler.Spoil(Preferences::GetString(key, ToText(Preferences::GetInt(key)))));
+            Preferences::Flush();
+            DataFolder::Close();
         }
-        WriteFileIn(folder, Preferences::FileName, spoiledPreferences);
-        WriteFileIn(folder, "Pelto_SaveData.json", spoiledProfile);
 
         return std::make_unique<Child>([folder](int) {
             LogRecord record;
@@ -540,8 +531,10 @@ TEST_F(PlayRobustness, SpoiledSavesGiveAGameThatCanBePlayedAndSaved) {
             for (const std::string& error : record.Errors())
                 if (!IsAboutASpoiledFile(error))
                     throw autoplay::Failure(error);
-            const std::string saved = FileIn(folder, Preferences::FileName);
-            if (!FromJson<std::vector<StoredPreference>>(saved))
+            const int setAside = record.Count("is unreadable");
+            DataFolder::Open(folder);
+            Preferences::Load();
+            if (Preferences::GetInt("GAME_STATE_VERSION") != 2 || record.Count("is unreadable") > setAside)
                 throw autoplay::Failure("The new save cannot be read");
         });
     };

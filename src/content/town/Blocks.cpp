@@ -400,7 +400,7 @@ void FillWorks(Object& block, Scenery& look, Plot& plot, const Block& where, Ran
     }
 }
 
-void AddPond(Object& block, Scenery& look) {
+void AddPond(Object& block, Scenery& look, Plot& plot) {
     const Lot& park = LotOf(Lot::Id::Park);
     const Pose middle = park.PoseAt(0, 58);
     Shape ice = Props::Disc({}, 21, Ice, 28).Turn(90, 0, 0).Facing(Axis::Up).Scale({1.35f, 1, 1});
@@ -408,17 +408,18 @@ void AddPond(Object& block, Scenery& look) {
     Object& pond = block.AddChild("Frozen Pond");
     AddStill(pond, "Ice", ice);
     MakeDrivable(pond, ice, Content::Ground::Ice);
-
     // A low lip of drifted snow marks the shore, and a car runs over it.
     Shape shore = Lathe({{23.5f, 0}, {22, 0.12f}, {21, 0.02f}}, 28, 90).Paint(Palette::Snow).Scale({1.35f, 1, 1});
-    look.Add(shore, middle.position, middle.rotation);
+    AddStill(pond, "Shore", shore.Place(middle));
 
-    const Pose stand = Within(middle, At(-40, 0, 12));
-    look.Add(Bandstand(), stand.position + Vec3(0, Ground, 0), stand.rotation);
+    // Beside the lot, where no car goes.
+    const Pose stand = Within(middle, At(-park.size.x / 2 - 11, 0, 12));
+    if (plot.Take(stand.position, 5))
+        look.Add(Bandstand(), stand.position + Vec3(0, Ground, 0), stand.rotation);
 }
 
 void FillPark(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {
-    AddPond(block, look);
+    AddPond(block, look, plot);
     const Shape fir = Props::SnowyFir(4, 6);
     const Vec3 corner = Junctions()[where.corner].center;
     for (int i = 0; i < 140; ++i) {

@@ -14,7 +14,26 @@ using TownBlocks = EngineTest;
 /// From a road's centre line: the road itself and the foot of its banks.
 constexpr float KeptClear = RoadWidth / 2 + 4;
 
-float DistanceToLine(Vec2 point, const std::vector<Vec3>& line) {
+/// Points on the ground, with the rectangle round them.
+struct Outline {
+    std::vector<Vec3> points;
+    Vec2 min{Infinity}, max{-Infinity};
+
+    explicit Outline(std::vector<Vec3> around) : points(std::move(around)) {
+        for (const Vec3& point : points) {
+            min = glm::min(min, Vec2(point.x, point.z));
+            max = glm::max(max, Vec2(point.x, point.z));
+        }
+    }
+    bool Near(Vec2 point, float margin) const {
+        return glm::all(glm::greaterThan(point, min - margin)) && glm::all(glm::lessThan(point, max + margin));
+    }
+};
+
+float DistanceToLine(Vec2 point, const Outline& outline) {
+    if (!outline.Near(point, KeptClear))
+        return Infinity;
+    const std::vector<Vec3>& line = outline.points;
     float nearest = Infinity;
     for (std::size_t i = 1; i < line.size(); ++i) {
         const Vec2 a(line[i - 1].x, line[i - 1].z), b(line[i].x, line[i].z);
@@ -24,7 +43,10 @@ float DistanceToLine(Vec2 point, const std::vector<Vec3>& line) {
     return nearest;
 }
 
-bool Inside(Vec2 point, const std::vector<Vec3>& outline) {
+bool Inside(Vec2 point, const Outline& around) {
+    if (!around.Near(point, 0))
+        return false;
+    const std::vector<Vec3>& outline = around.points;
     bool inside = false;
     for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
         const Vec2 a(outline[i].x, outline[i].z), b(outline[j].x, outline[j].z);
@@ -39,11 +61,11 @@ bool Inside(Vec2 point, const std::vector<Vec3>& outline) {
 TEST_F(TownBlocks, NothingStandsOnARoadOrALot) {
     Object& town = Object::Create("Town");
     AddBlocks(town);
-    std::vector<std::vector<Vec3>> lines, outlines;
+    std::vector<Outline> lines, outlines;
     for (const Road& road : Roads())
-        lines.push_back(road.CenterLine());
+        lines.emplace_back(road.CenterLine());
     for (const Lot& lot : Lots())
-        outlines.push_back(lot.Outline());
+        outlines.emplace_back(lot.Outline());
 
     std::vector<std::string> misplaced;
     int vertices = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+class Pelto_UI_Options;
+
+namespace engine {
+class Object;
+}
+
+namespace Tavrin::Content {
+
+/// The driving options in a column: sound and music, quality, shadows, image effects and, off phones, the keys. The
+/// options component goes on `keeper`, which is always active, so that the stored switches hold from the start.
+Pelto_UI_Options& AddOptionsPage(engine::Object& column, engine::Object& screen, engine::Object& keeper);
+
+}  // namespace Tavrin::Content

@@ -7,9 +7,9 @@
 #include "content/sounds/VehicleSounds.h"
 #include "driving_modes/core/Pelto_Settings.h"
 #include "driving_modes/missions/Pelto_ArrowIndicator.h"
+#include "driving_modes/missions/Pelto_Minimap_Camera.h"
 #include "driving_modes/missions/Pelto_MissionObjective_CheckpointItem.h"
 #include "driving_modes/missions/Pelto_MissionObjective_TrailblazerItem.h"
-#include "driving_modes/missions/Pelto_Minimap_Camera.h"
 #include "driving_modes/ui/Pelto_EngineSmoke.h"
 #include "driving_modes/ui/Pelto_HealthBar.h"
 #include "engine/geometry/Shapes.h"
@@ -50,13 +50,14 @@ Pelto_ArrowIndicator& BuildArrow(Object& root) {
     Object& model = root.AddChild("Model");
     AddGlowingShape(model, ExtrudeUp(head, 0.12f, 0.02f).Scale(0.9f), Colors::Amber);
     AddGlowingShape(model.AddChild("Rim", {0, -0.02f, 0}), ExtrudeUp(head, 0.08f).Scale(1.05f), Colors::Night);
-    return root.Add<Pelto_ArrowIndicator>();
+    // Over the car's roof, as seen from the chase camera, and clear of the HUD.
+    return root.Add<Pelto_ArrowIndicator>([](Pelto_ArrowIndicator& arrow) { arrow.offset = {0, 0.3f, 6}; });
 }
 
 Pelto_Minimap_Camera& BuildMinimapCamera(Object& root) {
     auto& camera = root.Add<Camera>([](Camera& camera) {
         camera.orthographic = true;
-        camera.orthographicSize = 90;
+        camera.orthographicSize = 70;
         camera.farClip = 300;
         camera.depth = -10;
         camera.cullingMask = LayerMask::Of(GameLayers::Minimap);
@@ -171,10 +172,9 @@ Pelto_MissionObjective_TrailblazerItem& BuildCone(Object& root) {
 void FillDrivingTemplates(Pelto_Settings& settings) {
     settings.arrowForPlayer = BuildArrow(Object::CreateTemplate("Mission Arrow"));
     settings.minimapCamera = BuildMinimapCamera(Object::CreateTemplate("Minimap Camera"));
-    settings.minimapIconForPlayerVehicle = BuildMinimapIcon(Object::CreateTemplate("Player Icon"), Colors::Amber, 4);
-    settings.minimapIconForOpponentVehicle =
-        BuildMinimapIcon(Object::CreateTemplate("Opponent Icon"), Colors::Snow, 3);
-    settings.minimapIconForPoliceVehicle = BuildMinimapIcon(Object::CreateTemplate("Police Icon"), Colors::Ice, 3.5f);
+    settings.minimapIconForPlayerVehicle = BuildMinimapIcon(Object::CreateTemplate("Player Icon"), Colors::Amber, 5);
+    settings.minimapIconForOpponentVehicle = BuildMinimapIcon(Object::CreateTemplate("Opponent Icon"), Colors::Snow, 4);
+    settings.minimapIconForPoliceVehicle = BuildMinimapIcon(Object::CreateTemplate("Police Icon"), Colors::Ice, 4.5f);
     settings.healthBar = BuildHealthBar(Object::CreateTemplate("Health Bar"));
     settings.engineSmoke = BuildEngineSmoke(Object::CreateTemplate("Engine Smoke"));
     settings.policeSiren = BuildLightBar(Object::CreateTemplate("Police Light Bar"));

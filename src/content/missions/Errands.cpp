@@ -67,11 +67,9 @@ void AddCones(const MissionBoard& board) {
         Instantiate(*Pelto_Settings::Instance()->trailBlazerObstacle, pose.position, pose.rotation, &mission.Owner());
     }
     mission.transportToThisLocation = board.AddPosition("Cones", lot.PoseAt(-6, 4, 0));
-    board.AddMarker("Cone Slalom", mission,
-                    {.at = Town::Places::ConeMarker(),
-                     .icon = "triangle",
-                     .title = "mission_cones",
-                     .color = Kit::Palette::Amber});
+    board.AddMarker(
+        "Cone Slalom", mission,
+        {.at = Town::Places::ConeMarker(), .icon = "triangle", .title = "mission_cones", .color = Kit::Palette::Amber});
 }
 
 /// Round the block of Foundry Street, Hill Road, North Road and Upper Avenue, in the right-hand lane, clear of the
@@ -100,9 +98,9 @@ void AddPursuit(const MissionBoard& board) {
     mission.waypointPath = mission.Owner().AddChild("Getaway Route").Add<Zelk_AIWaypointsContainer>();
     AddBlockLoop(*mission.waypointPath);
 
-    Object& getaway = mission.Owner().AddChild("Getaway Car");
-    const ComputerCar built = BuildComputerCar(
-        getaway, {.kind = Models::CarKind::Coupe, .paint = Color::Hex(0x23262d), .topSpeed = 80});
+    Object& getaway = mission.Owner().AddChild("Target Car");
+    const ComputerCar built =
+        BuildComputerCar(getaway, {.kind = Models::CarKind::Coupe, .paint = Color::Hex(0x23262d), .topSpeed = 80});
     built.vehicle.car.Lights()->lowBeamHeadlights = true;
     auto& target = getaway.Add<Pelto_MissionObjective_Pursuit_Vehicle>();
     // Enough that a hard ram tells, and a handful of them wreck it.

@@ -10,12 +10,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr float LookingDown = 90;  ///< degrees of pitch
-
-}  // namespace
-
 Pelto_MinimapManager* Pelto_MinimapManager::Instance() {
     return CachedOrFound(instance);
 }
@@ -30,7 +24,7 @@ Pelto_Minimap_Camera* Pelto_MinimapManager::MinimapCamera() {
         camera.SetName(cameraTemplate->Owner().Name());
         camera.SetLocalPose({}, {});
         camera.SetPosition(camera.Position() + Axis::Up * height);
-        camera.SetRotation(Euler(LookingDown, 0, 0));
+        camera.SetRotation(LookRotation(-Axis::Up, Axis::Forward));
     }
     return minimapCamera;
 }
@@ -75,7 +69,8 @@ void Pelto_MinimapManager::OnLateFrame() {
     if (!player)
         return;
     const Object& car = player->Owner();
-    const Quat rotation = Euler(LookingDown, car.WorldEuler().y, 0);
+    // Looking straight down, with the top of the picture ahead of the car.
+    const Quat rotation = LookRotation(-Axis::Up, Euler(0, car.WorldEuler().y, 0) * Axis::Forward);
     Object& eye = camera->Owner();
     eye.SetPose(car.Position() + Axis::Up * height, rotation);
     eye.SetLocalPosition(eye.LocalPosition() + rotation * positionOffset);

@@ -81,7 +81,6 @@ void Pelto_SoundtrackManager::OnFrame() {
     const Clips* list = CurrentList();
     if (!list || list->empty())
         return;
-    const std::shared_ptr<AudioClip>& drawn = (*list)[std::size_t(Random::Global().Int(0, int(list->size())))];
     if (std::ranges::find(*list, source.clip) == list->end())
-        PlayClip(drawn);
+        PlayClip((*list)[std::size_t(dice.Int(0, int(list->size())))]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driving_modes/core/APelto_Component.h"
+#include "engine/math/Random.h"
 
 namespace engine {
 class AudioClip;
@@ -40,4 +41,7 @@ private:
     const Clips* CurrentList();
 
     engine::Ref<engine::AudioSource> soundtrackSource;
+    /// Its own, and drawn only for a change of list: the music must not shift what the game's shared source gives
+    /// everything else.
+    engine::Random dice{0x50D7};
 };

@@ -60,11 +60,9 @@ void AddWaysOut(Pelto_UI_Manager& hud, Object& column) {
 
 /// The ways on at the left, and the options at the right.
 void AddPausePanel(Pelto_UI_Manager& hud, Object& screen) {
-    const Window window = AddWindow(screen, "Pause Panel",
-                                    {.title = Localized("hud_paused"),
-                                     .icon = "pause",
-                                     .width = PausePanelWidth,
-                                     .closeButton = false});
+    const Window window =
+        AddWindow(screen, "Pause Panel",
+                  {.title = Localized("hud_paused"), .icon = "pause", .width = PausePanelWidth, .closeButton = false});
     FadeIn(window.root);
     window.root.SetActive(false);
     Object& columns = AddRow(window.body, "Columns", {.spacing = Metrics::Margin, .align = Vec2(0.5f, 1)});
@@ -73,13 +71,13 @@ void AddPausePanel(Pelto_UI_Manager& hud, Object& screen) {
     AddText(fund, "Caption", Localized("hud_driver_fund"), {.at = {.grow = 1}, .color = Palette::Mist});
     hud.moneyText = AddText(fund, "Sum", "", {.type = Type::Figure, .color = Palette::Amber, .oneLine = true});
 
-    ui::Button& resume =
-        AddButton(ways, "Resume", {.label = Localized("hud_resume"), .icon = "play", .tone = Tone::Primary, .key = "P"});
+    ui::Button& resume = AddButton(
+        ways, "Resume", {.label = Localized("hud_resume"), .icon = "play", .tone = Tone::Primary, .key = "P"});
     Bind(resume, hud, &Pelto_UI_Manager::ResumeGameButton, PauseKey);
     AddSheen(resume);
     AddWaysOut(hud, ways);
     ways.Add<Pelto_UI_LayoutGroupElementPopper>();
-    AddOptionsPage(AddColumn(columns, "Options", {.at = {.grow = 1}}), screen, *screen.Parent());
+    AddOptionsPage(AddColumn(columns, "Options", {.at = {.grow = 1}}), ways, screen, *screen.Parent());
     hud.optionsPanel = window.root;
 }
 

@@ -28,10 +28,10 @@ void AddQualityButtons(Pelto_UI_Options& options, Object& column) {
     constexpr std::string_view Keys[] = {"quality_low", "quality_medium", "quality_high", "quality_ultra"};
     const std::array<Ref<ui::Button>*, Quality::LevelCount> slots{
         &options.lowQualityButton, &options.medQualityButton, &options.highQualityButton, &options.ultraQualityButton};
-    Object& row = AddRow(column, "Quality", {.spacing = Metrics::Gap / 2});
+    Object& row = AddRow(column, "Quality", {.at = {.size = {0, Metrics::Touch}}, .spacing = Metrics::Gap / 2});
     for (int level = 0; level < Quality::LevelCount; ++level) {
         ui::Button& button =
-            AddButton(row, std::string(Keys[level]), {.label = Localized(Keys[level]), .at = {.size = {118, 0}}});
+            AddButton(row, std::string(Keys[level]), {.label = Localized(Keys[level]), .at = {.grow = 1}});
         button.Clicked.Author(options, [level](Pelto_UI_Options& panel) { panel.SetQualityLevel(level); });
         *slots[std::size_t(level)] = button;
     }
@@ -39,37 +39,39 @@ void AddQualityButtons(Pelto_UI_Options& options, Object& column) {
     options.disabledColor = Palette::Slate;
 }
 
-void AddControls(Pelto_UI_Options& options, Object& column, Object& screen) {
+void AddControls(Pelto_UI_Options& options, Object& buttons, Object& screen) {
     Object& keys = AddRebindPage(screen);
     options.controls = keys;
-    keys.Descendant("Close").Require<ui::Button>().Clicked.Author(options, [](Pelto_UI_Options& panel) {
-        panel.OpenPanel(*panel.settings);
-    });
-    ui::Button& button = AddButton(column, "Keys", {.label = Localized("car_keys"), .icon = "keyboard"});
+    keys.Descendant("Close").Require<ui::Button>().Clicked.Author(
+        options, [](Pelto_UI_Options& panel) { panel.OpenPanel(*panel.settings); });
+    ui::Button& button = AddButton(buttons, "Keys", {.label = Localized("car_keys"), .icon = "keyboard"});
     button.Clicked.Author(options, [](Pelto_UI_Options& panel) { panel.OpenPanel(*panel.controls); });
-    button.Owner().Add<Pelto_UI_TextHighlighter>([](Pelto_UI_TextHighlighter& highlight) {
-        highlight.highlightColor = Palette::Amber;
-    }).text = button.Owner().Descendant("Label").Require<ui::Label>();
+    button.Owner()
+        .Add<Pelto_UI_TextHighlighter>(
+            [](Pelto_UI_TextHighlighter& highlight) { highlight.highlightColor = Palette::Amber; })
+        .text = button.Owner().Descendant("Label").Require<ui::Label>();
     options.controlsButton = button.Owner();
 }
 
 }  // namespace
 
-Pelto_UI_Options& AddOptionsPage(Object& column, Object& screen, Object& keeper) {
+Pelto_UI_Options& AddOptionsPage(Object& column, Object& buttons, Object& screen, Object& keeper) {
     auto& options = keeper.Add<Pelto_UI_Options>();
     options.settings = column;
 
     options.audioSlider = AddVolume(column, "settings_sound", "volume-high");
-    options.audioSlider->Changed.Author(options, [](Pelto_UI_Options& panel) { panel.SetAudioVolume(*panel.audioSlider); });
+    options.audioSlider->Changed.Author(options,
+                                        [](Pelto_UI_Options& panel) { panel.SetAudioVolume(*panel.audioSlider); });
     options.musicSlider = AddVolume(column, "settings_music", "music-note");
-    options.musicSlider->Changed.Author(options, [](Pelto_UI_Options& panel) { panel.SetMusicVolume(*panel.musicSlider); });
+    options.musicSlider->Changed.Author(options,
+                                        [](Pelto_UI_Options& panel) { panel.SetMusicVolume(*panel.musicSlider); });
 
     AddQualityButtons(options, column);
     AddSwitch(column, "settings_shadows", "weather-night", options.shadowsOn)
         .Clicked.Author(options, &Pelto_UI_Options::SetShadows);
     AddSwitch(column, "settings_image_effects", "image-filter", options.imageFXOn)
         .Clicked.Author(options, &Pelto_UI_Options::SetImageEffects);
-    AddControls(options, column, screen);
+    AddControls(options, buttons, screen);
     return options;
 }
 

@@ -157,7 +157,7 @@ Pelto_MissionObjective_TrailblazerItem& BuildCone(Object& root) {
     Models::AddModel(root, "Cone", cone);
     root.SetLayer(GameLayers::Prop);
     auto& body = root.Add<Rigidbody>();
-    body.mass = 3;
+    body.mass = 1;
     body.SetKinematic(true);
     BoxCollider& collider = AddBoxTrigger(root, {0.6f, 0.8f, 0.6f}, {0, 0.4f, 0});
     auto& item = root.Add<Pelto_MissionObjective_TrailblazerItem>();

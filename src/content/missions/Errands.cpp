@@ -60,13 +60,13 @@ void AddCones(const MissionBoard& board) {
     const Town::Lot& lot = Town::LotOf(Town::Lot::Id::Cones);
     auto& mission = board.AddMission<Pelto_MissionObjective_Trailblazer>("mission_cones_go");
     Unpaid(mission, 45);
-    // A slalom across the empty lot, well away from its marker.
-    constexpr Vec2 Cones[] = {{-2, 10}, {8, 16}, {18, 10}, {24, 22}, {14, 30}, {4, 38}, {-6, 30}, {-10, 40}};
+    // A slalom up the empty lot and a sweep back down, well away from its marker.
+    constexpr Vec2 Cones[] = {{-3, 8}, {3, 16}, {-3, 24}, {3, 32}, {-2, 40}, {8, 43}, {15, 38}, {18, 28}};
     for (const Vec2& place : Cones) {
         const Pose pose = lot.PoseAt(place.x, place.y);
         Instantiate(*Pelto_Settings::Instance()->trailBlazerObstacle, pose.position, pose.rotation, &mission.Owner());
     }
-    mission.transportToThisLocation = board.AddPosition("Cones", lot.PoseAt(-6, 4, 0));
+    mission.transportToThisLocation = board.AddPosition("Cones", lot.PoseAt(0, 1, 0));
     board.AddMarker(
         "Cone Slalom", mission,
         {.at = Town::Places::ConeMarker(), .icon = "triangle", .title = "mission_cones", .color = Kit::Palette::Amber});

@@ -46,9 +46,9 @@ void AddPlan(Object& root) {
 
     Object& plan = root.AddChild("Minimap Plan");
     const auto add = [&](std::string name, const Shape& shape, Color color, float height) {
-        auto& renderer = AddRenderer(plan.AddChild(std::move(name), Axis::Up * height),
-                                     std::make_shared<Mesh>(shape.Build()),
-                                     MakeMaterial({.shading = Shading::Unlit, .color = color}));
+        auto& renderer =
+            AddRenderer(plan.AddChild(std::move(name), Axis::Up * height), std::make_shared<Mesh>(shape.Build()),
+                        MakeMaterial({.shading = Shading::Unlit, .color = color}));
         renderer.castShadows = false;
     };
     add("Lots", lots, LotInk, 0.05f);

@@ -16,18 +16,18 @@ using namespace engine;
 namespace Tavrin::Content {
 namespace {
 
-constexpr float Kerbside = 5.8f;  ///< metres right of the centre line, clear of the lane
+constexpr float Kerbside = 6.2f;  ///< metres right of the centre line, clear of the lane
 
-/// Where each waits: on Market Road, a short way from the workshop, and on Upper Avenue.
-const std::array<Pose, 2> Posts{Town::Roads()[1].PoseAt(35, Kerbside), Town::Roads()[9].PoseAt(150, Kerbside)};
+/// Where each waits: by the long straight of Lower Avenue, north of the workshop, and on Park Street.
+const std::array<Pose, 2> Posts{Town::Roads()[8].PoseAt(150, Kerbside), Town::Roads()[2].PoseAt(60, Kerbside)};
 
 void AddCop(Object& registry, Pose post, int number) {
     Object& root = registry.AddChild("Police Car " + ToText(number));
-    const ComputerCar built = BuildComputerCar(root, {.kind = Models::CarKind::Police,
-                                                      .topSpeed = 105,
-                                                      .driverFigures = {"vehicles/computer_driver.json",
-                                                                        "vehicles/police_driver.json"},
-                                                      .levelOfDetail = false});
+    const ComputerCar built =
+        BuildComputerCar(root, {.kind = Models::CarKind::Police,
+                                .topSpeed = 90,
+                                .driverFigures = {"vehicles/computer_driver.json", "vehicles/police_driver.json"},
+                                .levelOfDetail = false});
     built.driver.behaviour = Zelk_AI::BehaviourType::ChaseTarget;
     built.vehicle.car.Lights()->lowBeamHeadlights = true;
     auto& cop = root.Add<Pelto_AI_Cop>();
@@ -38,9 +38,9 @@ void AddCop(Object& registry, Pose post, int number) {
 void AddRepairStation(Object& root) {
     Object& station = root.AddChild("Repair Station");
     station.Add<Pelto_RepairStation>().UI = BuildBeacon(station, {.at = Town::Places::RepairStation(),
-                                                                   .icon = "wrench",
-                                                                   .title = "repair_station",
-                                                                   .color = Kit::Palette::Pine});
+                                                                  .icon = "wrench",
+                                                                  .title = "repair_station",
+                                                                  .color = Kit::Palette::Pine});
 }
 
 }  // namespace

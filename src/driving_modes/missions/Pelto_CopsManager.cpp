@@ -4,6 +4,7 @@
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle/damage/Zelk_Damage.h"
 
 using namespace engine;
 
@@ -39,7 +40,8 @@ void Pelto_CopsManager::CheckCopsToRestore() {
 void Pelto_CopsManager::RestoreCop(Pelto_AI_Cop& restoreCop) {
     restoreCop.damage = 0;
     restoreCop.SetCanControl(true);
-    // The vehicles of this game have no damage part to ask for a repair of the body.
+    if (Zelk_Damage* body = restoreCop.CarController() ? restoreCop.CarController()->Damage() : nullptr)
+        body->repairNow = true;
     const Object& car = restoreCop.Owner();
     Zelk::Transport(restoreCop.CarController(), car.Position() + Axis::Up * 2.f, Euler(0, car.WorldEuler().y, 0));
 }

@@ -10,6 +10,7 @@ public:
     FIELDS(Pelto_RepairStation, UI)
 
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
 private:
     void OnFrame() override { FaceMainCamera(UI); }

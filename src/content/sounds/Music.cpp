@@ -81,7 +81,8 @@ void Arpeggio(Waveform& sound, const Piece& piece, int perBeat, float gain) {
             const float frequency = Note(chord.upper[std::size_t(Order[i % 8])] + 12);
             const float accent = i % perBeat == 0 ? 1 : 0.7f;
             sound.Add(Ring{.at = at + float(i) * step, .frequency = frequency, .decay = 0.7f, .gain = gain * accent});
-            sound.Add(Ring{.at = at + float(i) * step, .frequency = 2 * frequency, .decay = 0.2f, .gain = gain * 0.15f});
+            sound.Add(
+                Ring{.at = at + float(i) * step, .frequency = 2 * frequency, .decay = 0.2f, .gain = gain * 0.15f});
         }
     });
 }

@@ -25,13 +25,14 @@ void Pelto_ItemObjective::PutBack(Object& item, std::size_t index, bool unlessAt
     item.SetPose(defaultPositions[index], defaultRotations[index]);
 }
 
-void Pelto_ItemObjective::Publish(int remaining, int total, const std::vector<Object*>& items) {
+bool Pelto_ItemObjective::Publish(int remaining, int total, const std::vector<Object*>& items) {
     if (remaining <= 0 || total <= 0) {
         ClearProgress();
-        return;
+        return remaining == 0 && total >= 1;
     }
     percentage = 100 - Clamp(float(remaining) / float(total), 0, 1) * 100;
     percentageOver = 100;
     const Object* next = items[std::size_t(total - remaining)];
     currentTarget = next ? next->Position() : Vec3();
+    return false;
 }

@@ -9,16 +9,9 @@ void Pelto_MissionObjective_Checkpoint::GetAllCheckpoints() {
     checkpoints = ToRefs(Owner().GetAllInChildren<Pelto_MissionObjective_CheckpointItem>(Inactive::Include));
 }
 
-std::vector<Object*> Pelto_MissionObjective_Checkpoint::Items() const {
-    std::vector<Object*> items;
-    for (Pelto_MissionObjective_CheckpointItem* gate : checkpoints)
-        items.push_back(gate ? &gate->Owner() : nullptr);
-    return items;
-}
-
 void Pelto_MissionObjective_Checkpoint::Initialize() {
     GetAllCheckpoints();
-    RecordPoses(Items());
+    RecordPoses(ObjectsOf(checkpoints));
     remainingCheckpoints = totalCheckpoints = 0;
     ClearProgress();
 }
@@ -36,10 +29,8 @@ void Pelto_MissionObjective_Checkpoint::Restart() {
 
 void Pelto_MissionObjective_Checkpoint::OnFrame() {
     totalCheckpoints = int(checkpoints.size());
-    remainingCheckpoints = int(std::ranges::count_if(
-        checkpoints, [](const Pelto_MissionObjective_CheckpointItem* gate) { return gate && !gate->passed; }));
-    Publish(remainingCheckpoints, totalCheckpoints, Items());
-    if (remainingCheckpoints == 0 && totalCheckpoints >= 1)
+    remainingCheckpoints = Pending(checkpoints, &Pelto_MissionObjective_CheckpointItem::passed);
+    if (Publish(remainingCheckpoints, totalCheckpoints, ObjectsOf(checkpoints)))
         Completed(true);
 }
 

@@ -9,16 +9,9 @@ void Pelto_MissionObjective_Trailblazer::GetAllTrailblazerObstacles() {
     obstacles = ToRefs(Owner().GetAllInChildren<Pelto_MissionObjective_TrailblazerItem>(Inactive::Include));
 }
 
-std::vector<Object*> Pelto_MissionObjective_Trailblazer::Items() const {
-    std::vector<Object*> items;
-    for (Pelto_MissionObjective_TrailblazerItem* cone : obstacles)
-        items.push_back(cone ? &cone->Owner() : nullptr);
-    return items;
-}
-
 void Pelto_MissionObjective_Trailblazer::Initialize() {
     GetAllTrailblazerObstacles();
-    RecordPoses(Items());
+    RecordPoses(ObjectsOf(obstacles));
     remainingObstacles = totalObstacles = 0;
     ClearProgress();
 }
@@ -36,10 +29,8 @@ void Pelto_MissionObjective_Trailblazer::Restart() {
 
 void Pelto_MissionObjective_Trailblazer::OnFrame() {
     totalObstacles = int(obstacles.size());
-    remainingObstacles = int(std::ranges::count_if(
-        obstacles, [](const Pelto_MissionObjective_TrailblazerItem* cone) { return cone && !cone->collided; }));
-    Publish(remainingObstacles, totalObstacles, Items());
-    if (remainingObstacles == 0 && totalObstacles >= 1)
+    remainingObstacles = Pending(obstacles, &Pelto_MissionObjective_TrailblazerItem::collided);
+    if (Publish(remainingObstacles, totalObstacles, ObjectsOf(obstacles)))
         Completed(true);
 }
 

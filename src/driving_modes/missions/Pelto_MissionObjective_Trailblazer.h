@@ -29,6 +29,4 @@ private:
     void OnEnable() override { Restart(); }
     void OnDisable() override;
     void OnFrame() override;
-
-    std::vector<engine::Object*> Items() const;
 };

@@ -17,8 +17,14 @@ Light* Cached(Ref<Light>& cache, const Object& object) {
     return cache;
 }
 
-/// Sets the flare, and answers the factor used.
-float Drive(LensFlare* flare, Light* light, float factor) {
+/// Sets the flare for the main camera, and answers the factor used; none without the flare or a camera.
+std::optional<float> Drive(LensFlare* flare, Light* light, const Object& lamp, float flareBrightness,
+                           bool useCameraAngle) {
+    const Camera* camera = Camera::Main();
+    if (!flare || !camera)
+        return std::nullopt;
+    const float brightness = Pelto_LensFlare::Brightness(lamp, camera->Owner().Position(), flareBrightness);
+    const float factor = useCameraAngle ? Max(brightness, 0) : 1;
     flare->attenuationByLightShape = false;
     flare->intensity = factor * (light ? light->intensity : 0);
     return factor;
@@ -45,11 +51,8 @@ void Pelto_LensFlare::OnCreate() {
 }
 
 void Pelto_LensFlare::OnFrame() {
-    const Camera* camera = Camera::Main();
-    if (!lensFlare_SRP || !camera)
-        return;
-    const float brightness = Brightness(Owner(), camera->Owner().Position(), flareBrightness);
-    finalFlareBrightness = Drive(lensFlare_SRP, LightSource(), useCameraAngle ? Max(brightness, 0) : 1);
+    if (const auto factor = Drive(lensFlare_SRP, LightSource(), Owner(), flareBrightness, useCameraAngle))
+        finalFlareBrightness = *factor;
 }
 
 Light* Pelto_URPLensFlare::LightSource() {
@@ -61,9 +64,6 @@ void Pelto_URPLensFlare::OnCreate() {
 }
 
 void Pelto_URPLensFlare::OnFrame() {
-    const Camera* camera = Camera::Main();
-    if (!lensFlare_SRP || !camera)
-        return;
-    const float brightness = Pelto_LensFlare::Brightness(Owner(), camera->Owner().Position(), flareBrightness);
-    finalFlareBrightness = Drive(lensFlare_SRP, LightSource(), Max(brightness, 0));
+    if (const auto factor = Drive(lensFlare_SRP, LightSource(), Owner(), flareBrightness, true))
+        finalFlareBrightness = *factor;
 }

@@ -20,6 +20,28 @@ T Approach(T value, T target, float rate = Rate) {
     return value + (target - value) * Share(rate);
 }
 
+/// The change timer of the two pop effects. A change sets it to 1, and it runs out in a third of an unscaled second.
+struct ChangePulse {
+    enum class Step { StartPop, Wait, Settle };
+
+    float timer = 0;
+    bool interacting = false;  ///< a pop is running
+
+    void Reset() { *this = {}; }
+    /// What this frame calls for.
+    Step Next(bool changed) {
+        constexpr float Fade = 3;  // per unscaled second
+        if (changed)
+            timer = 1;
+        if (timer > 0) {
+            timer -= Fade * engine::Time::UnscaledDelta();
+            return interacting ? Step::Wait : Step::StartPop;
+        }
+        Reset();
+        return Step::Settle;
+    }
+};
+
 inline engine::Color Approach(engine::Color value, engine::Color target, float rate) {
     return value + (target + value * -1.f) * Share(rate);
 }

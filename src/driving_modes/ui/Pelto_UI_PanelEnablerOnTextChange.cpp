@@ -11,14 +11,8 @@ namespace {
 
 constexpr float Swell = 1.2f;
 constexpr float PopSeconds = 1;
-constexpr float ChangeFade = 3;  ///< of the change timer, per unscaled second
 
 }  // namespace
-
-void Pelto_UI_PanelEnablerOnTextChange::Reset() {
-    timer = 0;
-    interacting = false;
-}
 
 bool Pelto_UI_PanelEnablerOnTextChange::AnyChanged() {
     if (oldText.empty())
@@ -41,21 +35,20 @@ void Pelto_UI_PanelEnablerOnTextChange::OnLateFrame() {
     Object& panel = targetPanel->Owner();
     if (Dot(defaultScale, defaultScale) < 1e-10f)
         defaultScale = panel.LocalScale();
-    if (AnyChanged())
-        timer = 1;
-
-    if (timer > 0) {
-        timer -= ChangeFade * Time::UnscaledDelta();
-        if (!interacting)
-            StartRoutine(Pop());
-    } else {
-        Reset();
+    switch (pulse.Next(AnyChanged())) {
+    case Pelto_UI_Motion::ChangePulse::Step::StartPop:
+        StartRoutine(Pop());
+        break;
+    case Pelto_UI_Motion::ChangePulse::Step::Settle:
         targetPanel->alpha = Approach(targetPanel->alpha, 0.f);
+        break;
+    case Pelto_UI_Motion::ChangePulse::Step::Wait:
+        break;
     }
 }
 
 Routine Pelto_UI_PanelEnablerOnTextChange::Pop() {
-    interacting = true;
+    pulse.interacting = true;
     Object& panel = targetPanel->Owner();
     panel.SetLocalScale(panel.LocalScale() * Swell);
     targetPanel->alpha = 0;

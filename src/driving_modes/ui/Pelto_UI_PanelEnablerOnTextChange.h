@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driving_modes/core/APelto_Component.h"
+#include "driving_modes/ui/Pelto_UI_Motion.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -15,16 +16,14 @@ public:
     FIELDS(Pelto_UI_PanelEnablerOnTextChange, targetPanel, text)
 
 private:
-    void OnEnable() override { Reset(); }
-    void OnDisable() override { Reset(); }
+    void OnEnable() override { pulse.Reset(); }
+    void OnDisable() override { pulse.Reset(); }
     void OnLateFrame() override;
 
-    void Reset();
     bool AnyChanged();
     engine::Routine Pop();
 
     std::vector<std::optional<std::string>> oldText;
-    float timer = 0;
+    Pelto_UI_Motion::ChangePulse pulse;
     engine::Vec3 defaultScale;
-    bool interacting = false;
 };

@@ -10,14 +10,8 @@ namespace {
 
 constexpr float Swell = 1.2f;
 constexpr float PopSeconds = 1;
-constexpr float ChangeFade = 3;  ///< of the change timer, per unscaled second
 
 }  // namespace
-
-void Pelto_UI_TextPopperOnTextChange::Reset() {
-    timer = 0;
-    interacting = false;
-}
 
 void Pelto_UI_TextPopperOnTextChange::OnLateFrame() {
     if (!text)
@@ -27,22 +21,23 @@ void Pelto_UI_TextPopperOnTextChange::OnLateFrame() {
     Object& label = text->Owner();
     if (Dot(defaultScale, defaultScale) < 1e-10f)
         defaultScale = label.LocalScale();
-    if (text->Text() != oldText)
-        timer = 1;
+    const bool changed = text->Text() != oldText;
     oldText = text->Text();
 
-    if (timer > 0) {
-        timer -= ChangeFade * Time::UnscaledDelta();
-        if (!interacting)
-            StartRoutine(Pop());
-    } else {
-        Reset();
+    switch (pulse.Next(changed)) {
+    case Pelto_UI_Motion::ChangePulse::Step::StartPop:
+        StartRoutine(Pop());
+        break;
+    case Pelto_UI_Motion::ChangePulse::Step::Settle:
         label.SetLocalScale(Pelto_UI_Motion::Approach(label.LocalScale(), defaultScale));
+        break;
+    case Pelto_UI_Motion::ChangePulse::Step::Wait:
+        break;
     }
 }
 
 Routine Pelto_UI_TextPopperOnTextChange::Pop() {
-    interacting = true;
+    pulse.interacting = true;
     Object& label = text->Owner();
     label.SetLocalScale(label.LocalScale() * Swell);
     for (float elapsed = 0; elapsed < PopSeconds; elapsed += Time::Delta()) {

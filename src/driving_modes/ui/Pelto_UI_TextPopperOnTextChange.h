@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driving_modes/core/APelto_Component.h"
+#include "driving_modes/ui/Pelto_UI_Motion.h"
 
 namespace engine::ui {
 class Label;
@@ -13,15 +14,13 @@ public:
     FIELDS(Pelto_UI_TextPopperOnTextChange, text)
 
 private:
-    void OnEnable() override { Reset(); }
-    void OnDisable() override { Reset(); }
+    void OnEnable() override { pulse.Reset(); }
+    void OnDisable() override { pulse.Reset(); }
     void OnLateFrame() override;
 
-    void Reset();
     engine::Routine Pop();
 
     std::string oldText;
-    float timer = 0;
+    Pelto_UI_Motion::ChangePulse pulse;
     engine::Vec3 defaultScale;
-    bool interacting = false;
 };

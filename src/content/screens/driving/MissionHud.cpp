@@ -3,9 +3,9 @@
 #include "content/screens/driving/MissionPanels.h"
 #include "content/screens/kit/Kit.h"
 #include "driving_modes/ui/Pelto_UI_Informer.h"
+#include "driving_modes/ui/Pelto_UI_Manager.h"
 #include "driving_modes/ui/Pelto_UI_PanelEnablerOnTextChange.h"
 #include "driving_modes/ui/Pelto_UI_TextPopperOnTextChange.h"
-#include "driving_modes/ui/Pelto_UI_Manager.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;

@@ -5,11 +5,13 @@
 #include "driving_modes/ui/Pelto_LensFlare.h"
 #include "driving_modes/ui/Pelto_UI_CanvasGroupFader.h"
 #include "driving_modes/ui/Pelto_UI_LayoutGroupElementPopper.h"
+#include "driving_modes/ui/Pelto_UI_SliderHighlighter.h"
 #include "driving_modes/ui/Pelto_UI_TextPopperOnTextChange.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 
@@ -84,6 +86,41 @@ TEST_F(UiEffects, ALayoutPopsItsElementsInTurnAndAFaderRunsWhilePaused) {
     EXPECT_GT(popper.elements[5]->LocalScale().x, 1.01f);
     RunFor(2);
     EXPECT_FLOAT_EQ(popper.elements[5]->LocalScale().x, 1);
+}
+
+TEST_F(UiEffects, AStreakSweepsOnceForEachHover) {
+    Ref<Pelto_UI_SliderHighlighter> sheen;
+    Add([&](Object& parent) {
+        Object& button = ui::AddBox(parent, "Button", {.size = {300, 90}});
+        ui::Image& streak = ui::AddBox(button, "Streak", {.size = {60, 90}}).Add<ui::Image>();
+        sheen = button.Add<Pelto_UI_SliderHighlighter>(
+            [&](Pelto_UI_SliderHighlighter& highlight) { highlight.slider = streak; });
+    });
+    const Object& streak = sheen->slider->Owner();
+    int sweeps = 0;
+    const auto watch = [&](float seconds) {
+        for (float spent = 0; spent < seconds; spent += FrameTime) {
+            const bool before = streak.ActiveSelf();
+            RunFrames();
+            sweeps += streak.ActiveSelf() && !before;
+        }
+    };
+    EXPECT_FALSE(streak.ActiveSelf());
+    sheen->OnPointerEnter({});
+    watch(3);
+    EXPECT_EQ(sweeps, 1);
+    sheen->OnPointerExit({});
+    sheen->OnPointerEnter({});
+    watch(3);
+    EXPECT_EQ(sweeps, 2);
+}
+
+TEST_F(UiEffects, AStreakWithoutItsImageSaysSoOnce) {
+    Ref<Pelto_UI_SliderHighlighter> sheen;
+    Add([&](Object& parent) { sheen = ui::AddBox(parent, "Button").Add<Pelto_UI_SliderHighlighter>(); });
+    RunFrames(3);
+    EXPECT_TRUE(log.TakeError("Image is not selected on this component named Button!"));
+    EXPECT_FALSE(sheen->Enabled());
 }
 
 /// A racer's smoke and health bar, and a lamp's flare.

@@ -10,6 +10,16 @@ void Pelto_UI_TextHighlighter::OnCreate() {
         defaultColor = text->color;
 }
 
+void Pelto_UI_TextHighlighter::SetUp() {
+    text = Owner().GetInChildren<ui::Label>(Inactive::Include);
+    if (!text) {
+        Log::Error("Text component couldn't found for this " + Owner().Name() +
+                   "! Pelto_UI_TextHighlighter needs a target text to work with. Please select the text component...");
+        return;
+    }
+    defaultColor = highlightColor = text->color;
+}
+
 void Pelto_UI_TextHighlighter::Reset() {
     highlighting = false;
     if (text)

@@ -17,6 +17,9 @@ public:
 
     bool highlighting = false;
 
+    /// The set-up of a new one: the first text below it, whose colour it takes for both states.
+    void SetUp();
+
     void OnPointerEnter(const engine::ui::PointerEvent&) override { highlighting = true; }
     void OnPointerExit(const engine::ui::PointerEvent&) override { highlighting = false; }
 

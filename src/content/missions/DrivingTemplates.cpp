@@ -47,11 +47,12 @@ void AddGlowingShape(Object& object, const Shape& shape, Color color) {
 /// A chevron that points along +z, lit from within, with a dark rim that sets it off from snow and sky.
 Pelto_ArrowIndicator& BuildArrow(Object& root) {
     const Contour head{{0, 0.55f}, {0.42f, 0}, {0.2f, 0}, {0.2f, -0.45f}, {-0.2f, -0.45f}, {-0.2f, 0}, {-0.42f, 0}};
-    Object& model = root.AddChild("Model");
-    AddGlowingShape(model, ExtrudeUp(head, 0.12f, 0.02f).Scale(0.9f), Colors::Amber);
-    AddGlowingShape(model.AddChild("Rim", {0, -0.02f, 0}), ExtrudeUp(head, 0.08f).Scale(1.05f), Colors::Night);
-    // Over the car's roof, as seen from the chase camera, and clear of the HUD.
-    return root.Add<Pelto_ArrowIndicator>([](Pelto_ArrowIndicator& arrow) { arrow.offset = {0, 0.3f, 6}; });
+    // Tipped toward the camera behind it, which would otherwise see it nearly edge on.
+    Object& model = root.AddChild("Model", {}, Euler(-35, 0, 0));
+    AddGlowingShape(model, ExtrudeUp(head, 0.16f, 0.03f).Scale(1.3f), Colors::Amber);
+    AddGlowingShape(model.AddChild("Rim", {0, -0.03f, 0}), ExtrudeUp(head, 0.1f).Scale(1.45f), Colors::Night);
+    // Well over the car's roof, as seen from the chase camera, and clear of the HUD.
+    return root.Add<Pelto_ArrowIndicator>([](Pelto_ArrowIndicator& arrow) { arrow.offset = {0, 1, 7}; });
 }
 
 Pelto_Minimap_Camera& BuildMinimapCamera(Object& root) {

@@ -72,8 +72,10 @@ protected:
         return route;
     }
 
-    /// From the workshop's door up Lower Avenue, past the police car, and on up Upper Avenue.
+    /// From the workshop's door up Lower Avenue, past the police car, and on up Upper Avenue. The town is emptied of
+    /// traffic first, which would hold the car back.
     void SpeedPastThePolice() {
+        Pelto::ToggleTrafficPermanently(false);
         const std::vector<Vec3> route = RoadsThrough({Tavrin::Town::Roads()[9].PointAt(170, Tavrin::Town::LaneOffset)});
         Driver(player).Follow(route, {.pace = autoplay::RacingPace, .until = [] { return Status().inPursue; }});
         ASSERT_TRUE(Status().inPursue);

@@ -8,6 +8,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "vehicle/core/Zelk.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle_control/ai/Zelk_AI.h"
 #include "vehicle_control/customization/Zelk_PoliceLights.h"
 
@@ -126,14 +127,34 @@ TEST_F(Police, TheirCarsTellThePlayerThatTheyAreNear) {
     EXPECT_FALSE(player->policeNearby);
 }
 
-TEST_F(Police, ARepairStationMendsOnlyADamagedCar) {
-    Put(*car, {-100, 0, -60});
-    EXPECT_NE(Toast(), "Repaired!");
-    Put(*car, {-100, 0, -30});
-
+TEST_F(Police, ARepairStationMendsOnlyADamagedCarThatCanBeMended) {
+    // The player's car has no damage part, and so nothing for the station to mend.
     player->damage = 40;
     Put(*car, {-100, 0, -60});
-    EXPECT_EQ(player->damage, 0);
+    EXPECT_EQ(player->damage, 40);
+    EXPECT_NE(Toast(), "Repaired!");
+    Put(*car, {-100, 0, 0});
+
+    Ref<Zelk_CarController> other;
+    Scene::Assemble([&] {
+        Object& root = Object::Create("Other Car");
+        root.SetPosition({-100, 0, -20});
+        Tavrin::Content::VehicleDescription description = Tavrin::Content::SaloonDescription();
+        description.dressWheel = nullptr;
+        const Tavrin::Content::BuiltVehicle built = Tavrin::Content::BuildVehicle(root, description);
+        built.AddPart<Zelk_Damage>("Damage");
+        other = built.car;
+        root.Add<Pelto_Player>();
+    });
+    RunFrames(2);
+    Pelto_Player& status = other->Owner().Require<Pelto_Player>();
+    Put(*other, {-100, 0, -60});
+    EXPECT_NE(Toast(), "Repaired!");
+    Put(*other, {-100, 0, -20});
+
+    status.damage = 40;
+    Put(*other, {-100, 0, -60});
+    EXPECT_EQ(status.damage, 0);
     EXPECT_EQ(Toast(), "Repaired!");
 }
 

@@ -16,14 +16,13 @@ Zelk_Damage* BodyOf(Pelto_Player& player) {
 }  // namespace
 
 void Pelto_RepairStation::OnTriggerEnter(engine::Collider& other) {
-    // A car without a damage part keeps no dents, but its driving status still counts the harm.
     Pelto_Player* player = Pelto_Player::Of(other);
-    if (!player || player->damage <= 0)
+    Zelk_Damage* body = player && player->damage > 0 ? BodyOf(*player) : nullptr;
+    if (!body)
         return;
-    if (Zelk_Damage* body = BodyOf(*player)) {
-        body->repaired = false;
-        body->repairNow = true;
-    }
+    // The body mends on its next update.
+    body->repaired = false;
+    body->repairNow = true;
     player->damage = 0;
     Pelto_UI_Informer::Tell("Repaired!");
 }

@@ -61,6 +61,10 @@ void Options(tour::Tourist& player) {
     player.Tap("Pause");
     player.Wait(1.5f);
     player.Photograph("options");
+    player.Tap("Keys");
+    player.Wait(0.5f);
+    player.Photograph("keys");
+    player.Tap(Scene::FindObject("Controls")->Descendant("Close"));
     player.Tap("Resume");
     for (int level = 0; level < Quality::LevelCount; ++level) {
         Quality::SetLevel(level);

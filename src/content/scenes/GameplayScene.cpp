@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScene.h"
 
 #include "content/missions/DrivingModes.h"
+#include "content/quests/Quests.h"
 #include "content/screens/WindowCanvas.h"
 #include "content/town/Town.h"
 #include "content/workshop/Workshop.h"
@@ -25,7 +26,7 @@ void AddVehicleManager() {
 void BuildGameplayScene() {
     AddVehicleManager();
     const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
-    AddWorkshop(garage);
+    AddQuests(AddWorkshop(garage));
     AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
     AddWindowCanvas(WindowOrder);
 }

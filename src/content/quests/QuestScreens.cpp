@@ -13,7 +13,7 @@ using namespace UI::Quests;
 
 constexpr int HudOrder = 6;    ///< above the player's controls and the mission HUD
 constexpr int MenuOrder = 45;  ///< above the seller's screen, below the windows
-constexpr float BadgeWidth = 430;
+constexpr float BadgeWidth = 560;
 constexpr float PipSize = 14;
 
 /// An amber dot for each step done, which its child "Todo" covers while the step is still to do.
@@ -75,9 +75,12 @@ QuestMenuView& AddMenu() {
     return menu;
 }
 
+/// Under the pause button, above the driving scores.
 void AddMoneyBar(Object& screen) {
-    ui::Label& money = AddChip(
-        screen, "Money", {.icon = "cash", .iconColor = Palette::Amber, .text = "", .at = Inset(Anchor::TopRight)});
+    constexpr Vec2 BelowPause{0, Metrics::Touch + Metrics::Gap};
+    ui::Label& money =
+        AddChip(screen, "Money",
+                {.icon = "cash", .iconColor = Palette::Amber, .text = "", .at = Inset(Anchor::TopRight, BelowPause)});
     money.Owner().Parent()->Add<UI::StatusBar>()._money = money;
 }
 

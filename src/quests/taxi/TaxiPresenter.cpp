@@ -21,7 +21,8 @@ void TaxiView::Inject(Container& services) {
 std::string TaxiView::FormatTimeLeft(float seconds) {
     const long milliseconds = std::lround(std::max(seconds, 0.f) * 1000);
     const long whole = milliseconds / 1000;
-    return Format("{0:02}:{1:02}", whole / 60, whole % 60);
+    const auto twoDigits = [](long value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return twoDigits(whole / 60) + ":" + twoDigits(whole % 60);
 }
 
 void TaxiView::OnEnable() {

@@ -40,6 +40,12 @@ void TaxiTrip(tour::Tourist& player, Mechanic& mechanic) {
     Taxi().EnterTaxiMode();
     player.Wait(1);
     player.Photograph("taxi-pickup");
+    const auto near = [](float metres) {
+        return
+            [metres] { return Distance(Mechanic::Car().Owner().Position(), Taxi().Passenger()->Position()) < metres; };
+    };
+    Driver(player).DriveTo(Taxi().Passenger()->Position(), {.until = near(30)});
+    player.Photograph("taxi-passenger");
     Driver(player).DriveTo(Taxi().Passenger()->Position());
     player.Await("the pickup", [] { return !Taxi().Passenger()->ActiveSelf(); });
     player.Wait(1);

@@ -333,7 +333,7 @@ void QuestManager::RestartFailedRace() {
     int desired = ComputeDesiredStepIndex(quest->BuildSteps());
     QuestDebug::Log(Format("Race failed, computed desiredStep={0} for {1} steps", desired, quest->BuildSteps().size()));
     if (desired > RaceStartStep) {
-        QuestDebug::Log(Format("Race failed, overriding desiredStep from {0} to {1}", desired, RaceStartStep));
+        QuestDebug::Log(Format("Race failed, overriding desiredStep from {0} to 1", desired));
         desired = RaceStartStep;
     }
     StartQuest(quest->Id, desired);

@@ -133,21 +133,21 @@ void QuestMenuView::Show(const QuestDatabase* database, QuestManager* questManag
 }
 
 void QuestMenuView::Hide() {
+    DestroyItems();
+    Root().SetActive(false);
+}
+
+void QuestMenuView::DestroyItems() {
     for (const Ref<QuestMenuItemView>& item : _items) {
         if (item)
             item->Owner().Destroy();
     }
     _items.clear();
-    Root().SetActive(false);
 }
 
 void QuestMenuView::Rebuild(const QuestDatabase* database, const QuestManager* questManager,
                             const std::function<void(const std::string&)>& onSelectQuest) {
-    for (const Ref<QuestMenuItemView>& item : _items) {
-        if (item)
-            item->Owner().Destroy();
-    }
-    _items.clear();
+    DestroyItems();
     if (!database || !_content || !_itemTemplate)
         return;
     const std::string* activeId = questManager ? questManager->ActiveQuestId() : nullptr;
@@ -206,6 +206,10 @@ void QuestUIController::OpenMenu() {
     _stateMachine->SetState<Characters::NPCInteractionState>();
     if (_hudWidget)
         _hudWidget->SetVisible(false);
+    ShowMenu();
+}
+
+void QuestUIController::ShowMenu() {
     _menuView->Show(
         _database, _questManager.Get(), [this](const std::string& id) { SelectQuest(id); }, [this] { CloseMenu(); });
 }
@@ -228,9 +232,7 @@ void QuestUIController::SelectQuest(const std::string& questId) {
         return;
     _questManager->StartQuest(questId, 0);
     if (_menuView)
-        _menuView->Show(
-            _database, _questManager.Get(), [this](const std::string& id) { SelectQuest(id); },
-            [this] { CloseMenu(); });
+        ShowMenu();
 }
 
 }  // namespace Tavrin::UI::Quests

@@ -85,6 +85,7 @@ private:
                  const ::Tavrin::Quests::QuestManager* questManager,
                  const std::function<void(const std::string&)>& onSelectQuest);
     void Close();
+    void DestroyItems();
 
     std::vector<engine::Ref<QuestMenuItemView>> _items;
     std::function<void()> _onClose;
@@ -105,6 +106,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void ShowMenu();
 
     ::Infrastructure::StateMachine* _stateMachine = nullptr;
     const ::Tavrin::Quests::Configs::QuestDatabase* _database = nullptr;

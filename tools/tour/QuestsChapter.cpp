@@ -44,7 +44,7 @@ void TaxiTrip(tour::Tourist& player, Mechanic& mechanic) {
         return
             [metres] { return Distance(Mechanic::Car().Owner().Position(), Taxi().Passenger()->Position()) < metres; };
     };
-    Driver(player).DriveTo(Taxi().Passenger()->Position(), {.until = near(30)});
+    Driver(player).DriveTo(Taxi().Passenger()->Position(), {.until = near(16)});
     player.Photograph("taxi-passenger");
     Driver(player).DriveTo(Taxi().Passenger()->Position());
     player.Await("the pickup", [] { return !Taxi().Passenger()->ActiveSelf(); });

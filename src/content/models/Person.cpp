@@ -26,8 +26,11 @@ Shape Coat(const PersonLook& look) {
     coat += Box({0.012f, 0.8f, 0.01f}).Move(0, 1.02f, 0.17f).Paint(Cloth(look.coat.Shaded(0.6f)));
     coat += Sphere(0.016f, 6).Move(0.035f, 1.25f, 0.17f).Row(3, {0, -0.16f, 0.005f}).Paint(Palette::Black);
     if (look.apron) {
-        coat += RoundedBox({0.34f, 0.62f, 0.02f}, 0.01f).Move(0, 0.98f, 0.185f).Paint(Cloth({0.22f, 0.34f, 0.52f}));
-        coat += Box({0.16f, 0.1f, 0.012f}).Move(0, 0.94f, 0.2f).Paint(Cloth({0.18f, 0.28f, 0.44f}));
+        // A shell just outside the coat's front, from the chest to the knees.
+        const Contour front{{0.001f, 0.66f}, {0.255f, 0.68f}, {0.225f, 0.9f},
+                            {0.205f, 1.05f}, {0.215f, 1.22f}, {0.001f, 1.23f}};
+        Shape apron = Lathe(front, 18).Scale({1, 1, 0.74f});
+        coat += apron.Take([](Vec3, Vec3 normal) { return normal.z > 0.55f; }).Paint(Cloth({0.2f, 0.3f, 0.45f}));
     }
     return coat;
 }

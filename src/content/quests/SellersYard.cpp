@@ -95,6 +95,12 @@ Shape Stall() {
     roof += Box({Width + 0.5f, 0.12f, Depth + 0.8f}, 0.05f).Move(0, 0.1f, 0).Paint(Models::Palette::Snow);
     stall += roof.Turn(-12, 0, 0).Move(0, 2.72f, Depth / 2);
     stall += Box({Width, 1.6f, 0.05f}).Move(0, 1.8f, Depth).Paint(Models::Palette::Timber.Shaded(0.6f));
+    // Shelves of spares on the back wall, towards the customer.
+    for (const float y : {1.45f, 1.95f}) {
+        stall += Box({Width - 0.3f, 0.04f, 0.3f}).Move(0, y, Depth - 0.18f).Paint(Models::Palette::Timber);
+        stall += Town::Props::OddsAndEnds(Width - 0.5f, 0.3f, int(y * 10))
+                     .Move(-(Width - 0.5f) / 2, y + 0.02f, Depth - 0.2f);
+    }
     stall += Town::Props::TyreStack(3).Move(-1.3f, 1.11f, 0.45f);
     stall += Town::Props::Crate({0.5f, 0.4f, 0.5f}).Move(1.4f, 1.11f, 0.45f);
     stall += Town::Props::Crate({0.7f, 0.5f, 0.6f}).Move(2.8f, 0, 0.7f);

@@ -31,8 +31,8 @@ Spline RouteAlong(const Town::Road& road) {
 
 Shape Ring() {
     constexpr Color Glow = Color::Hex(0xffb840);
-    Shape ring = Shapes::Torus(0.5f, 0.02f, 48, 6).Scale({1, 0.4f, 1}).Move(0, 0.05f, 0);
-    ring += Shapes::Torus(0.47f, 0.008f, 48, 4).Move(0, 0.05f, 0);
+    Shape ring = Shapes::Torus(0.5f, 0.045f, 48, 8).Scale({1, 0.35f, 1}).Move(0, 0.04f, 0);
+    ring += Shapes::Torus(0.43f, 0.012f, 48, 6).Scale({1, 0.5f, 1}).Move(0, 0.03f, 0);
     return ring.Paint({Glow, int(Models::Finish::Glow)});
 }
 

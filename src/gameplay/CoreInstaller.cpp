@@ -26,6 +26,8 @@ void CoreInstaller::InstallBindings(Container& container) {
     container.Bind<LineHelper>().FromInstance(_playerView->LineHelper);
     container.Bind<UICarTouchInputCustomPanel, ICarInput>().FromScene();
     container.Bind<Quests::TaxiManager>().FromScene();
+    container.BindAs<Quests::TaxiModeSwitch, ITaxiMode>().FromFactory(
+        [] { return std::make_shared<Quests::TaxiModeSwitch>(Scene::Find<Quests::TaxiManager>(Inactive::Include)); });
     container.Bind<Quests::QuestManager>().FromScene();
     container.Bind<StorageService>();
     container.Bind<RayCastParsedData, IRayCastParsedDataReadOnly>();

@@ -145,14 +145,16 @@ TEST_F(PlayQuests, ANewcomerFollowsTheMarkerFromTheBareCarToTheFirstRace) {
     EXPECT_EQ(&Marked(), &Mechanic::Car().Owner());
     mechanic.GetIn();
     EXPECT_EQ(Step(), "EnterTaxiMode");
-    Taxi().EnterTaxiMode();
+    ASSERT_TRUE(Reads("taxi button"));
+    player.Tap("Taxi");
     EXPECT_FALSE(Quests().HasActiveQuest());
     EXPECT_FALSE(player.Sees("Quest Badge"));
     Deliver();
     player.Await("the fare", [] { return Storage().GetMoney() > 0; }, 3);
     const int fare = Storage().GetMoney();
     EXPECT_GE(fare, 1000);
-    Taxi().ExitTaxiMode();
+    player.Tap("Taxi");
+    EXPECT_FALSE(Taxi().IsTaxiMode());
 
     EXPECT_EQ(Quest(), "buy_sport_carburettor");
     ASSERT_TRUE(Reads("seller") && Reads("air filter"));

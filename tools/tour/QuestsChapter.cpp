@@ -37,7 +37,7 @@ void FirstSteps(tour::Tourist& player, Mechanic& mechanic) {
 
 void TaxiTrip(tour::Tourist& player, Mechanic& mechanic) {
     mechanic.GetIn();
-    Taxi().EnterTaxiMode();
+    player.Tap("Taxi");
     player.Wait(1);
     player.Photograph("taxi-pickup");
     const auto near = [](float metres) {
@@ -53,7 +53,7 @@ void TaxiTrip(tour::Tourist& player, Mechanic& mechanic) {
     Driver(player).DriveTo(Taxi().Passenger()->Position());
     player.Await("the fare", [] { return Tavrin::Services::RuntimeServices::Storage()->GetMoney() > 0; });
     player.Photograph("taxi-paid");
-    Taxi().ExitTaxiMode();
+    player.Tap("Taxi");
 }
 
 void Shopping(tour::Tourist& player, Mechanic& mechanic) {

@@ -11,9 +11,9 @@ namespace {
 
 using namespace UI::Quests;
 
-constexpr int HudOrder = 6;    ///< above the player's controls and the mission HUD
-constexpr int MenuOrder = 45;  ///< above the seller's screen, below the windows
-constexpr float BadgeWidth = 560;
+constexpr int HudOrder = 6;        ///< above the player's controls and the mission HUD
+constexpr int MenuOrder = 45;      ///< above the seller's screen, below the windows
+constexpr float BadgeWidth = 470;  ///< clear of the mission gauges at the top
 constexpr float PipSize = 14;
 
 /// An amber dot for each step done, which its child "Todo" covers while the step is still to do.
@@ -36,7 +36,7 @@ QuestHudWidgetView& AddBadge(Object& screen) {
     Object& header = AddRow(badge, "Header", {.spacing = 8});
     AddIcon(header, "Icon", "clipboard-check", {.size = 30, .color = Palette::Amber});
     view._title = AddText(header, "Title", "", {.at = {.grow = 1}, .type = Type::Heading});
-    view._description = AddText(badge, "Description", "", {.type = Type::Caption});
+    view._description = AddText(badge, "Description", "", {.type = Type::Caption, .size = 17});
     Object& progress = AddRow(badge, "Progress", {.spacing = 6});
     view._stepTxt = AddText(progress, "Step", "", {.type = Type::Caption, .oneLine = true});
     Object& pips = AddRow(progress, "Pips", {.spacing = 5});

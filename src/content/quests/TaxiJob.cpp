@@ -47,7 +47,7 @@ Object& PassengerTemplate() {
 }
 
 void BuildTaxiView(Object& root) {
-    Object& screen = AddSafeArea(AddCanvas("Taxi", 0, &root));
+    Object& screen = AddSafeArea(AddCanvas("Taxi Time", 0, &root));
     auto& view = root.Add<TaxiView>();
     view._timeLeftLabel = AddText(screen, "Time Left", "",
                                   {.at = Inset(Anchor::Top, {0, TimeDrop}),

@@ -2,6 +2,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/services/SplineContainer.h"
+#include "foundation/context/ITaxiMode.h"
 #include "quests/engine/QuestNavigationMarker.h"
 #include "quests/taxi/TaxiPresenter.h"
 
@@ -76,6 +77,25 @@ private:
     int _currentReward = 0;
     float _currentBeginTime = 0;
     std::optional<engine::CancelSource> _cts;
+};
+
+/// The taxi job as the controls in the car see it.
+class TaxiModeSwitch final : public Game::ITaxiMode {
+public:
+    explicit TaxiModeSwitch(TaxiManager* taxi) : _taxi(taxi) {}
+
+    bool IsTaxiMode() const override { return _taxi && _taxi->IsTaxiMode(); }
+    void EnterTaxiMode() override {
+        if (_taxi)
+            _taxi->EnterTaxiMode();
+    }
+    void ExitTaxiMode() override {
+        if (_taxi)
+            _taxi->ExitTaxiMode();
+    }
+
+private:
+    engine::Ref<TaxiManager> _taxi;
 };
 
 }  // namespace Tavrin::Quests

@@ -241,7 +241,7 @@ TEST_F(PlayQuests, AFullTrunkOrTooLittleMoneyCostsNothing) {
     EXPECT_TRUE(bought.empty());
 }
 
-enum class Interruption { Holding, Bought };
+enum class Interruption { Holding, Riding, Bought };
 
 struct Resumption {
     Interruption at;
@@ -258,6 +258,13 @@ protected:
             return;
         }
         StartWithFinishedCar();
+        if (at == Interruption::Riding) {
+            mechanic.GetIn();
+            player.Tap("Taxi");
+            Driver(player).DriveTo(Taxi().Passenger()->Position());
+            player.Await("the passenger", [] { return !Taxi().Passenger()->ActiveSelf(); }, 3);
+            return;
+        }
         Quests::QuestEventBus::Publish("EnteredCar", "Saloon");
         for (const char* name : {"TaxiModeEntered", "TaxiTripCompleted", "TaxiModeExited"})
             Quests::QuestEventBus::Publish(name);
@@ -280,6 +287,13 @@ TEST_P(PlayQuestsRestart, TheQuestCanBeFinishedAfterARestart) {
     if (expected.at == Interruption::Holding) {
         DoTheFitQuests();
         EXPECT_EQ(Quest(), "first_fare");
+    } else if (expected.at == Interruption::Riding) {
+        mechanic.GetIn();
+        player.Tap("Taxi");
+        Deliver();
+        player.Await("the fare", [] { return Storage().GetMoney() > 0; }, 3);
+        player.Tap("Taxi");
+        EXPECT_EQ(Quest(), "buy_sport_carburettor");
     } else {
         mechanic.GetIn();
         DriveToMarkedUntilTheStepIsDone();
@@ -287,13 +301,23 @@ TEST_P(PlayQuestsRestart, TheQuestCanBeFinishedAfterARestart) {
     }
 }
 
+std::string NameOf(const testing::TestParamInfo<Resumption>& info) {
+    switch (info.param.at) {
+    case Interruption::Holding:
+        return "Holding";
+    case Interruption::Riding:
+        return "Riding";
+    default:
+        return "Bought";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Steps, PlayQuestsRestart,
                          testing::Values(Resumption{Interruption::Holding, "install_engine_block",
                                                     "Install(Engine Block)"},
+                                         Resumption{Interruption::Riding, "first_fare", "CompleteTaxiTrip_1"},
                                          Resumption{Interruption::Bought, "buy_sport_carburettor", "GoToNPC(seller)"}),
-                         [](const testing::TestParamInfo<Resumption>& info) {
-                             return info.param.at == Interruption::Holding ? "Holding" : "Bought";
-                         });
+                         NameOf);
 
 struct SavedKeys {
     const char* name;

@@ -5,7 +5,9 @@
 #include "content/screens/WindowCanvas.h"
 #include "content/screens/driving/CarButtons.h"
 #include "content/town/Town.h"
+#include "content/town/Traffic.h"
 #include "content/workshop/Workshop.h"
+#include "engine/render/Camera.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
@@ -27,8 +29,11 @@ void AddVehicleManager() {
 void BuildGameplayScene() {
     AddVehicleManager();
     const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
-    AddQuests(AddWorkshop(garage));
+    const Workshop workshop = AddWorkshop(garage);
+    AddQuests(workshop);
     AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
+    Town::AddTraffic(workshop.car.Owner().Descendant("Chase Camera").GetInChildren<Camera>(Inactive::Include),
+                     Town::Hour::Dusk);
     AddCarButtons();
     AddWindowCanvas(WindowOrder);
 }

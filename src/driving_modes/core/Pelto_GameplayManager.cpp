@@ -21,6 +21,8 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle_control/traffic/Mirn_CarController.h"
+#include "vehicle_control/traffic/Mirn_SceneManager.h"
 
 using namespace engine;
 using Tavrin::Analytics::FirebaseManager;
@@ -96,6 +98,12 @@ Pelto_GameplayManager* Pelto_GameplayManager::Instance() {
 Pelto_Player* Pelto_GameplayManager::CurrentPlayer() {
     const Pelto_GameplayManager* controller = Instance();
     return controller ? controller->player.Get() : nullptr;
+}
+
+Pelto_Player* Pelto_GameplayManager::GameplayPlayerOf(const Collider& collider) {
+    Pelto_Player* owner = Pelto_Player::Of(collider);
+    Pelto_Player* player = CurrentPlayer();
+    return owner && player && &owner->Owner() == &player->Owner() ? player : nullptr;
 }
 
 bool Pelto_GameplayManager::OnMission() const {
@@ -206,6 +214,10 @@ void Pelto_GameplayManager::BeginMission(APelto_Mission& mission) {
     mission.SetRunning(true);
     StartMission(mission.CountDownSeconds());
     Pelto_UI_Informer::Tell(mission.misssionStartInfo);
+    if (mission.traffic)
+        Pelto::DisableTrafficForAWhile();
+    else
+        Pelto::ToggleTrafficPermanently(false);
     Pelto_Events::Event_OnMissionChanged();
 }
 
@@ -240,6 +252,7 @@ void Pelto_GameplayManager::MissionCompleted(bool success) {
             Pelto_UI_Informer::Tell(mission->missionFailedInfo);
         mission->SetRunning(false);
     }
+    Pelto::ToggleTrafficPermanently(true);
     currentMission = defaultMission;
     timeLimit = NoTimeLimit;
     Pelto_Events::Event_OnMissionCompleted();
@@ -301,6 +314,11 @@ void Pelto_GameplayManager::CheckIsDay() const {
     for (Zelk_CarController* vehicle : Zelk_SceneManager::Instance().allVehicles) {
         if (vehicle && vehicle->Lights())
             vehicle->Lights()->lowBeamHeadlights = !isDay;
+    }
+    if (const Mirn_SceneManager* traffic = Mirn_SceneManager::Existing()) {
+        for (Mirn_CarController* vehicle : traffic->allVehicles)
+            if (vehicle)
+                vehicle->isNight = !isDay;
     }
 }
 

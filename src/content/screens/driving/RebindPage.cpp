@@ -77,7 +77,11 @@ Object& AddRebindPage(Object& screen) {
     resetButton.Clicked.Author(reset, &Zelk_UI_RebindInputReset::OnClick);
     const Prompt prompt = AddPrompt(window.root);
 
-    for (InputAction* action : Zelk_InputActions::Instance()->inputActions->Actions()) {
+    // A scene without the driving controls has nothing to bind.
+    const Zelk_InputActions* actions = Zelk_InputActions::Instance();
+    const std::vector<InputAction*> bindable =
+        actions && actions->inputActions ? actions->inputActions->Actions() : std::vector<InputAction*>();
+    for (InputAction* action : bindable) {
         if (action->ExpectedControlType() == ControlType::Vector2)
             continue;
         Object& row = AddRow(list, action->Name() + " Row");

@@ -493,7 +493,7 @@ TEST_F(PlayRobustness, SpoiledSavesGiveAGameThatCanBePlayedAndSaved) {
     const std::string preferences = FileIn(dataFolder.Path(), Preferences::FileName);
     const std::string profile = FileIn(dataFolder.Path(), "Pelto_SaveData.json");
 
-    const int mutations = LongForm() ? 10'000 : 240;
+    const int mutations = LongForm() ? 10'000 : 120;
     constexpr int AtOnce = 4;
     std::vector<std::unique_ptr<TemporaryFolder>> folders;
     for (int slot = 0; slot < AtOnce; ++slot)

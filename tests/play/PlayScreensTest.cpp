@@ -1,9 +1,12 @@
+#include "autoplay/Driver.h"
 #include "autoplay/Mechanic.h"
+#include "content/town/Places.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Inspect.h"
 #include "foundation/ads/AdsManager.h"
 #include "foundation/localization/LocalizationService.h"
 #include "play/PlayTest.h"
+#include "workshop/player/NPCView.h"
 
 #include <regex>
 
@@ -99,6 +102,28 @@ TEST_F(PlayScreens, TheGarageOnFootFitsEverywhere) {
 
     mechanic.PickUp("Battery");
     mechanic.Approach(Mechanic::Slot("Battery").Owner());
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheQuestMenuFitsEverywhere) {
+    player.Start();
+    player.AwaitControl("Quest Badge");
+    player.Tap("Quest Badge");
+    player.Wait(0.5f);
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheMarketFitsEverywhere) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    autoplay::Driver(player).DriveTo(Town::Places::SellerParking().position);
+    mechanic.GetOut();
+    mechanic.Approach(Scene::Find<NPC::NPCView>()->Owner());
+    mechanic.Use(InputCommandTypes::NPCInteraction);
+    player.Wait(0.5f);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Tap("category_tuning");
+    player.Wait(0.3f);
     EXPECT_THAT(Faults(), IsEmpty());
 }
 

@@ -161,10 +161,10 @@ void AddTabs(MarketMenuView& market, Object& body) {
         {Car::DetailCategory::Wheels, "category_wheels"},
         {Car::DetailCategory::Battery, "category_battery"},
         {Car::DetailCategory::Tuning, "category_tuning"}};
-    const char* icons[] = {"engine", "wheel", "battery", "tune"};
-    int index = 0;
+    // Four tabs share the width of a window that fits a notched 4:3 screen: with icons, the longer names of the
+    // categories would not fit.
     for (const auto& [category, key] : categories) {
-        auto& button = AddButton(tabs, key, {.label = Localized(key), .icon = icons[index++], .at = {.grow = 1}});
+        auto& button = AddButton(tabs, key, {.label = Localized(key), .at = {.grow = 1}});
         market._tabs.push_back(
             {._category = category, ._button = &button, ._selectedMarker = &AddSelectionMark(button.Owner())});
     }

@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/GarageScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ProvingGround.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,7 @@ void BuildNothing() {}
 
 /// Settings refer to scenes by their place in this list: add new ones at the end.
 constexpr SceneEntry SceneList[] = {
-    {"Garage", BuildNothing},
+    {"Garage", Content::BuildGarageScene},
 
     {"Gameplay", Content::BuildGameplayScene},
 

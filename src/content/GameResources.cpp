@@ -3,6 +3,7 @@
 #include "content/missions/DrivingSettings.h"
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
+#include "content/vehicles/ShowroomCars.h"
 #include "content/vehicles/VehicleResources.h"
 #include "content/workshop/SaloonDetails.h"
 
@@ -14,6 +15,7 @@ void RegisterGameResources() {
     RegisterVehicleControlResources();
     RegisterSaloonDetails();
     RegisterDrivingSettings();
+    Showroom::RegisterCatalogue();
 }
 
 }  // namespace Tavrin::Content

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/FreeDriveScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/GarageScene.h"
 #include "content/scenes/MainMenuScene.h"
@@ -15,8 +16,6 @@ struct SceneEntry {
     void (*build)();
 };
 
-void BuildNothing() {}
-
 /// Settings refer to scenes by their place in this list: add new ones at the end.
 constexpr SceneEntry SceneList[] = {
     {"Garage", Content::BuildGarageScene},
@@ -27,7 +26,7 @@ constexpr SceneEntry SceneList[] = {
 
     {"Boot", Content::BuildBootScene},
 
-    {"FreeDrive", BuildNothing},
+    {"FreeDrive", Content::BuildFreeDriveScene},
 
     {"ProvingGround", Content::ProvingGround::BuildScene},
 };

@@ -39,6 +39,11 @@ const tour::Chapter Garage("garage", [](tour::Tourist& player) {
     player.Tap("Drive");
     player.Wait(0.5f);
     player.Photograph("drive");
+    player.Tap("Free Drive");
+    player.Tap("Start");
+    player.AwaitScene("FreeDrive", 30);
+    player.Wait(3);
+    player.Photograph("free-drive");
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/DemoScenes.h"
 #include "content/scenes/FreeDriveScene.h"
 #include "content/scenes/GameplayScene.h"
 #include "content/scenes/GarageScene.h"
@@ -37,12 +38,16 @@ std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const SceneEntry& scene : SceneList)
         names.emplace_back(scene.name);
+    for (const Content::Demos::DemoScene& demo : Content::Demos::Scenes())
+        names.emplace_back(demo.name);
     return names;
 }
 
 void RegisterScenes() {
     for (const SceneEntry& scene : SceneList)
         engine::Scene::Register(scene.name, scene.build);
+    for (const Content::Demos::DemoScene& demo : Content::Demos::Scenes())
+        engine::Scene::Register(demo.name, demo.build);
 }
 
 }  // namespace Tavrin::App

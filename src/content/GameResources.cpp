@@ -1,6 +1,7 @@
 #include "content/GameResources.h"
 
 #include "content/missions/DrivingSettings.h"
+#include "content/scenes/DemoScenes.h"
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/ShowroomCars.h"
@@ -16,6 +17,7 @@ void RegisterGameResources() {
     RegisterSaloonDetails();
     RegisterDrivingSettings();
     Showroom::RegisterCatalogue();
+    Demos::RegisterDemoScenes();
 }
 
 }  // namespace Tavrin::Content

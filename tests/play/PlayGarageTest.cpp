@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Control.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/storage/StorageService.h"
 #include "vehicle/aids/Zelk_Input.h"
@@ -249,6 +250,36 @@ TEST_F(PlayGarage, BadLoadoutsGiveTheStockCar) {
     for (const auto& spoiler : hatchback.SpoilerManager()->spoilers)
         EXPECT_FALSE(spoiler->Owner().ActiveSelf());
     EXPECT_TRUE(player.Reads("0")) << "the engine's level label";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayGarage, EveryDemonstrationOpensFromTheMenuRunsAndLeadsBack) {
+    constexpr std::pair<const char*, const char*> demos[] = {
+        {"Demo City", "DemoCity"},
+        {"Demo Car Selection", "DemoCarSelection"},
+        {"Demo Damage", "DemoDamage"},
+        {"Demo Transport", "DemoTransport"},
+        {"Demo Blank", "DemoBlank"},
+        {"Demo API", "DemoAPI"},
+        {"Demo Customization", "DemoCustomization"},
+        {"Demo Override Inputs", "DemoOverrideInputs"},
+        {"Demo City AI", "DemoCityAI"},
+        {"Demo City Traffic", "DemoCityTraffic"},
+    };
+    player.Start({.scene = "DemoMenu"});
+    EXPECT_FALSE(Scene::FindObject("Demo Lobby")->Require<ui::Button>().interactable) << "needs online play";
+    for (const auto& [button, scene] : demos) {
+        player.AwaitControl(button);
+        player.Tap(button);
+        player.AwaitScene(scene, 30);
+        player.Wait(2);
+        EXPECT_FALSE(player.Sees(button)) << scene;
+        player.Tap("Demo Back");
+        player.AwaitScene("DemoMenu", 30);
+    }
 }
 
 }  // namespace

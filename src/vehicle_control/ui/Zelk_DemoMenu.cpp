@@ -1,0 +1,97 @@
+#include "vehicle_control/ui/Zelk_DemoMenu.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+
+using namespace engine;
+
+void Zelk_DemoAIO::OnCreate() {
+    if (!Instance) {
+        Instance = this;
+        Owner().KeepAcrossScenes();
+    } else {
+        // Hidden at once, so that nobody presses the copy's buttons before it goes.
+        Owner().SetActive(false);
+        Owner().Destroy();
+    }
+}
+
+void Zelk_DemoAIO::OnStart() {
+    Scene::Loaded.Add(this, &Zelk_DemoAIO::OnActiveSceneChanged);
+    for (const Ref<ui::Button>& button : photonButtons) {
+        if (button)
+            button->interactable = false;
+    }
+    for (const Ref<ui::Button>& button : sharedAssetsButtons) {
+        if (button)
+            button->interactable = false;
+    }
+    if (photonInfo)
+        photonInfo->SetActive(true);
+    if (sharedAssetsInfo)
+        sharedAssetsInfo->SetActive(true);
+    for (const Ref<ui::Button>& button : cityTrafficButtons) {
+        if (button)
+            button->interactable = true;
+    }
+    if (cityTrafficInfo)
+        cityTrafficInfo->SetActive(false);
+}
+
+void Zelk_DemoAIO::OnActiveSceneChanged() {
+    if (loading)
+        loading->SetActive(false);
+}
+
+void Zelk_DemoAIO::LoadScene(const std::string& sceneIndex) {
+    if (loading)
+        loading->SetActive(true);
+    Scene::Load(sceneIndex);
+    const Zelk_DemoScenes* scenes = Zelk_DemoScenes::Instance();
+    if (!scenes)
+        return;
+    const bool toMenu = sceneIndex == scenes->path_city_AIO;
+    for (const auto& [object, shown] :
+         {std::pair{content.Get(), toMenu}, std::pair{back.Get(), !toMenu}, std::pair{credits.Get(), toMenu}}) {
+        if (object)
+            object->SetActive(shown);
+    }
+}
+
+const std::string* Zelk_UI_SceneSelector::PathOf(DemoScene demoScene) {
+    const Zelk_DemoScenes* scenes = Zelk_DemoScenes::Instance();
+    if (!scenes)
+        return nullptr;
+    switch (demoScene) {
+    case DemoScene::AIO:
+        return &scenes->path_city_AIO;
+    case DemoScene::City:
+        return &scenes->path_demo_City;
+    case DemoScene::CitySelectVehicle:
+        return &scenes->path_demo_CarSelection;
+    case DemoScene::BlankAPI:
+        return &scenes->path_demo_APIBlank;
+    case DemoScene::Blank:
+        return &scenes->path_demo_BlankMobile;
+    case DemoScene::Damage:
+        return &scenes->path_demo_Damage;
+    case DemoScene::BlankCustomization:
+        return &scenes->path_demo_Customization;
+    case DemoScene::BlankOverrideInputs:
+        return &scenes->path_demo_OverrideInputs;
+    case DemoScene::Transport:
+        return &scenes->path_demo_Transport;
+    case DemoScene::CityAI:
+        return &scenes->path_demo_CityWithAI;
+    case DemoScene::CityTraffic:
+        return &scenes->path_demo_CityWithTraffic;
+    default:
+        return nullptr;
+    }
+}
+
+void Zelk_UI_SceneSelector::OnClick() {
+    const std::string* path = PathOf(demoScene);
+    if (path && Zelk_DemoAIO::Instance)
+        Zelk_DemoAIO::Instance->LoadScene(*path);
+}

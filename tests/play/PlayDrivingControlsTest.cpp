@@ -72,6 +72,13 @@ TEST_F(PlayDrivingControls, ByKeysAlone) {
     PullAwayBrakeReverseAndTurn([&](const std::string& control, bool down) { player.SetKey(keys.at(control), down); });
 }
 
+TEST_F(PlayDrivingControls, ByPadAlone) {
+    Start(Input::Keyboard);
+    const std::map<std::string, std::string> pad{
+        {"Gas", "righttrigger"}, {"Brake", "lefttrigger"}, {"Steer Right", "leftx"}};
+    PullAwayBrakeReverseAndTurn([&](const std::string& control, bool down) { player.SetPad(pad.at(control), down); });
+}
+
 TEST_F(PlayDrivingControls, WheelJoystickAndTiltAllSteerAndLetGo) {
     Start(Input::Touch);
     const auto expectSteering = [&](float steering) {

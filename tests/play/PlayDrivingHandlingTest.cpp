@@ -2,6 +2,7 @@
 
 #include "play/PlayTest.h"
 
+#include "autoplay/TestDrive.h"
 #include "content/scenes/ProvingGround.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,38 +24,15 @@ protected:
             ProvingGround::AddSurfaces();
             VehicleDescription bare = SaloonDescription();
             bare.dressWheel = {};
-            car = BuildVehicle(Object::Create("Saloon"), bare).car;
+            car = drive.car = BuildVehicle(Object::Create("Saloon"), bare).car;
         };
         player.Start({.stage = stage, .input = autoplay::Input::Keyboard});
     }
 
-    void Hold(Zelk_Inputs held) { car->Inputs()->OverrideInputs(std::make_shared<Zelk_Inputs>(held)); }
-
-    /// At rest, with nothing pressed.
-    void PutOn(Ground ground) {
-        Hold({.handbrakeInput = 1});
-        const Pose start = ProvingGround::StartOn(ground);
-        Zelk::Transport(car, start.position, start.rotation);
-        player.Wait(3);
-        Hold({});
-    }
-
-    /// Answers the seconds that it took.
-    float AccelerateTo(float speed) {
-        const float began = Time::Now();
-        Hold({.throttleInput = 1});
-        player.Await(Format("{0} km/h", speed), [&] { return car->speed >= speed; }, 40);
-        return Time::Now() - began;
-    }
-
-    float StoppingDistance(Ground ground, float speed) {
-        PutOn(ground);
-        AccelerateTo(speed);
-        const Vec3 from = car->Owner().Position();
-        Hold({.brakeInput = 1});
-        player.Await("a stop", [&] { return car->speed < 1; }, 20);
-        return Distance(from, car->Owner().Position());
-    }
+    void Hold(Zelk_Inputs held) { drive.Hold(held); }
+    void PutOn(Ground ground) { drive.PutOn(ground); }
+    float AccelerateTo(float speed) { return drive.AccelerateTo(speed); }
+    float StoppingDistance(Ground ground, float speed) { return drive.StoppingDistance(ground, speed); }
 
     /// Degrees from where it points to where it goes; positive is to the right.
     float SlideAngle() const {
@@ -74,6 +52,7 @@ protected:
         return widest;
     }
 
+    autoplay::TestDrive drive{player};
     Ref<Zelk_CarController> car;
 };
 

@@ -15,6 +15,7 @@
 #include "vehicle/core/Zelk_RuntimeSettings.h"
 #include "vehicle/drivetrain/Zelk_Axles.h"
 #include "vehicle/effects/Zelk_WheelSlipParticles.h"
+#include "vehicle_control/ai/Zelk_AI.h"
 
 using namespace engine;
 using Tavrin::Content::BuiltVehicle;
@@ -133,6 +134,20 @@ TEST_F(VehicleScene, OnlyAnotherVehicleCountsAsAChange) {
 
     car->Owner().SetActive(false);
     EXPECT_EQ(manager.allVehicles.size(), 1u);
+}
+
+TEST_F(VehicleScene, AComputerDrivenCarIsListedButNeverBecomesThePlayers) {
+    Zelk_SceneManager& manager = Zelk_SceneManager::Instance();
+    AddCar();
+    const auto driven = [](const BuiltVehicle& vehicle) { vehicle.AddAddon<Zelk_AI>("Driver"); };
+    Zelk_CarController& racer = Zelk::SpawnZelk(MakeTemplate(driven), {10, 0, 0}, {}, false, true, true);
+    RunFrames();
+    EXPECT_EQ(manager.allVehicles.size(), 2u);
+    EXPECT_EQ(manager.activePlayerVehicle, car);
+
+    racer.Owner().SetActive(false);
+    ASSERT_EQ(manager.allVehicles.size(), 1u);
+    EXPECT_EQ(manager.allVehicles.front(), car);
 }
 
 TEST_F(VehicleScene, TransportLeavesAMovingCarAtRest) {

@@ -2,6 +2,7 @@
 
 #include "content/missions/DrivingModes.h"
 #include "content/screens/WindowCanvas.h"
+#include "content/screens/driving/CarButtons.h"
 #include "content/town/Town.h"
 #include "content/workshop/Workshop.h"
 #include "vehicle/core/Zelk_SceneManager.h"
@@ -27,6 +28,7 @@ void BuildGameplayScene() {
     const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
     AddWorkshop(garage);
     AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
+    AddCarButtons();
     AddWindowCanvas(WindowOrder);
 }
 

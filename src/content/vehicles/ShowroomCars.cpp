@@ -114,8 +114,9 @@ void AddSpoilers(Object& customizer, const Models::CarModel& model) {
     auto& manager = customizer.AddChild("Spoilers").Add<Zelk_VehicleUpgrade_SpoilerManager>();
     const float width = model.layout.bounds.Size().x * 0.85f;
     for (const Models::SpoilerStyle style : SpoilerStyles) {
-        const Models::Model spoilerModel =
-            Models::Model(Models::SpoilerShape(style, width)).With(Models::Finish::Paint, model.paint);
+        // The body's colour, in a material of its own: the spoiler manager paints it, not the body's painter.
+        const Models::Model spoilerModel = Models::Model(Models::SpoilerShape(style, width))
+                                               .With(Models::Finish::Paint, std::make_shared<Material>(*model.paint));
         MeshRenderer& renderer = Models::AddModel(manager.Owner(), std::string("Spoiler ") + ToText(style),
                                                   spoilerModel, {model.layout.spoiler});
         auto& spoiler = renderer.Owner().Add<Zelk_VehicleUpgrade_Spoiler>();

@@ -145,9 +145,7 @@ void Pelto_MainMenuManager::StartScene() {
 }
 
 void Pelto_MainMenuManager::SaveCustomization() {
-    if (!currentVehicle)
-        return;
-    if (Zelk_Customizer* customizer = currentVehicle->Customizer())
+    if (Zelk_Customizer* customizer = currentVehicle ? currentVehicle->Customizer() : nullptr)
         customizer->Save();
     else
         WarnNoCustomizer();

@@ -495,7 +495,7 @@ const std::vector<DemoScene>& Scenes() {
 void RegisterDemoScenes() {
     Resources::Register<Zelk_DemoScenes>(Zelk_DemoScenes::ResourceName, [] {
         auto scenes = std::make_shared<Zelk_DemoScenes>();
-        const auto name = [](std::string& scene, std::string& path, const char* value) { scene = path = value; };
+        const auto name = [](std::string& scene, std::string&, const char* value) { scene = value; };
         name(scenes->demo_protototype, scenes->path_demo_protototype, "ProvingGround");
         name(scenes->city_AIO, scenes->path_city_AIO, MenuScene);
         name(scenes->demo_City, scenes->path_demo_City, CityScene);
@@ -508,6 +508,7 @@ void RegisterDemoScenes() {
         name(scenes->demo_Transport, scenes->path_demo_Transport, TransportScene);
         name(scenes->demo_City_AI, scenes->path_demo_CityWithAI, CityAIScene);
         name(scenes->demo_CityWithTraffic, scenes->path_demo_CityWithTraffic, CityTrafficScene);
+        scenes->GetPaths();
         return scenes;
     });
 }

@@ -214,35 +214,9 @@ std::string Key(std::string_view kind, std::string_view name) {
     return "Showroom_" + std::string(kind) + "_" + std::string(name);
 }
 
-Object& AddPaints(Object& pages) {
-    using Picked = Zelk_UI_Color::PickedColor;
-    Object& row = AddItemRow(pages, "Paints");
-    constexpr std::pair<Picked, const char*> colours[] = {
-        {Picked::Red, "paint_red"},   {Picked::Orange, "paint_orange"},   {Picked::Green, "paint_green"},
-        {Picked::Blue, "paint_blue"}, {Picked::Black, "paint_black"},     {Picked::White, "paint_white"},
-        {Picked::Cyan, "paint_cyan"}, {Picked::Magenta, "paint_magenta"}, {Picked::Pink, "paint_pink"},
-    };
-    for (const auto& [picked, key] : colours) {
-        Pelto_UI_PurchaseItem* purchase = nullptr;
-        // The paint applies first, and the cart takes the item after it.
-        Object& cell = AddColumn(row, std::string(key) + " Cell", {.spacing = 4});
-        ui::Button& button = AddCard(cell, key, {.at = {.size = Vec2(ItemSize)}});
-        auto& paint = button.Owner().Add<Zelk_UI_Color>();
-        paint._pickedColor = picked;
-        button.Clicked.Author(paint, &Zelk_UI_Color::OnClick);
-        purchase = &button.Owner().Add<Pelto_UI_PurchaseItem>();
-        purchase->item = {ItemType::Paint, Key("Paint", key), Text(key), 300};
-        ui::Label& price = AddChip(cell, "Price", {.icon = "cash", .text = "", .type = Type::Caption});
-        purchase->priceText = price;
-        purchase->pricePanel = price.Owner().Parent();
-        AddSwatch(button.Owner(), Zelk_UI_Color::ColorOf(picked));
-    }
-    return row;
-}
-
 /// A button whose vehicle-side control is Control, which acts before the cart hears of the click.
 template <class Control, class Setup>
-Control& AddLookButton(Object& row, std::string key, Pelto_CartItem item, Setup setUp) {
+Control& AddLookButton(Object& row, std::string key, Pelto_CartItem item, Setup setUp, bool named = true) {
     Object& cell = AddColumn(row, key + " Cell", {.spacing = 4});
     ui::Button& button = AddCard(cell, key, {.at = {.size = Vec2(ItemSize)}, .direction = ui::Direction::Vertical});
     Control& control = button.Owner().Add<Control>();
@@ -252,9 +226,32 @@ Control& AddLookButton(Object& row, std::string key, Pelto_CartItem item, Setup 
     ui::Label& price = AddChip(cell, "Price", {.icon = "cash", .text = "", .type = Type::Caption});
     purchase.priceText = price;
     purchase.pricePanel = price.Owner().Parent();
-    AddText(button.Owner(), "Name", Localized(key),
-            {.type = Type::Caption, .align = TextAlign::Center, .size = 17, .oneLine = true});
+    if (named) {
+        AddText(button.Owner(), "Name", Localized(key),
+                {.type = Type::Caption, .align = TextAlign::Center, .size = 17, .oneLine = true});
+    }
     return control;
+}
+
+Object& AddPaints(Object& pages) {
+    using Picked = Zelk_UI_Color::PickedColor;
+    Object& row = AddItemRow(pages, "Paints");
+    constexpr std::pair<Picked, const char*> colours[] = {
+        {Picked::Red, "paint_red"},   {Picked::Orange, "paint_orange"},   {Picked::Green, "paint_green"},
+        {Picked::Blue, "paint_blue"}, {Picked::Black, "paint_black"},     {Picked::White, "paint_white"},
+        {Picked::Cyan, "paint_cyan"}, {Picked::Magenta, "paint_magenta"}, {Picked::Pink, "paint_pink"},
+    };
+    for (const auto& [picked, key] : colours) {
+        auto& paint = AddLookButton<Zelk_UI_Color>(
+            row, key, {ItemType::Paint, Key("Paint", key), Text(key), 300},
+            [picked](Zelk_UI_Color& paint, ui::Button& button) {
+                paint._pickedColor = picked;
+                button.Clicked.Author(paint, &Zelk_UI_Color::OnClick);
+            },
+            false);
+        AddSwatch(paint.Owner(), Zelk_UI_Color::ColorOf(picked));
+    }
+    return row;
 }
 
 Object& AddWheels(Object& pages) {

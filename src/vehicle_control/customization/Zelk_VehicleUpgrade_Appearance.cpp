@@ -117,18 +117,18 @@ void Zelk_VehicleUpgrade_PaintManager::GetAllPainters() {
 // Wheels.
 
 Object* Zelk_VehicleUpgrade_WheelManager::DefaultWheelObj() {
-    if (_defaultWheelObj || !CarController())
-        return _defaultWheelObj;
+    if (defaultWheelObj || !CarController())
+        return defaultWheelObj;
     for (const Ref<Zelk_WheelCollider>& wheel : Car().AllWheelColliders()) {
         if (wheel && wheel->wheelModel) {
             Object& copy = wheel->wheelModel->Instantiate(&Owner());
             copy.SetName("Default Wheel");
             copy.SetActive(false);
-            _defaultWheelObj = copy;
+            defaultWheelObj = copy;
             break;
         }
     }
-    return _defaultWheelObj;
+    return defaultWheelObj;
 }
 
 void Zelk_VehicleUpgrade_WheelManager::Initialize() {
@@ -241,8 +241,8 @@ void Zelk_VehicleUpgrade_WheelManager::Restore() {
 
 void Zelk_VehicleUpgrade_WheelManager::OnDestroy() {
     RemoveFitted();
-    if (_defaultWheelObj)
-        _defaultWheelObj->Destroy();
+    if (defaultWheelObj)
+        defaultWheelObj->Destroy();
 }
 
 // Spoilers.

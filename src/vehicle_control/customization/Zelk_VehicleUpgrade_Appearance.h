@@ -47,6 +47,7 @@ public:
     FIELDS(Zelk_VehicleUpgrade_WheelManager, wheelIndex, defaultWheelIndex)
 
     std::vector<engine::Ref<engine::Object>> instantiatedWheels;
+    engine::Ref<engine::Object> defaultWheelObj;
 
     using Zelk_UpgradeComponent::Initialize;
     void Initialize() override;
@@ -62,8 +63,6 @@ private:
     const engine::Object* ModelAt(int index);
     void RemoveFitted();
     void OnDestroy() override;
-
-    engine::Ref<engine::Object> _defaultWheelObj;
 };
 
 class Zelk_VehicleUpgrade_Spoiler : public Zelk_Component {

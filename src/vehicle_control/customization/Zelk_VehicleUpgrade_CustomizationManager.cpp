@@ -176,24 +176,42 @@ void Zelk_VehicleUpgrade_CustomizationManager::SetRearCambers(float angle) {
     RecordAndSave();
 }
 
-void Zelk_VehicleUpgrade_CustomizationManager::SetFrontSuspensionsTargetPos(float targetPosition) {
-    const float clamped = Clamp01(targetPosition);
-    ForAxle(true, [&](Zelk_WheelCollider& wheel) {
+void Zelk_VehicleUpgrade_CustomizationManager::SetSuspension(bool front, float Zelk_CustomizationData::* field,
+                                                             float value, void (*set)(WheelCollider&, float)) {
+    ForAxle(front, [&](Zelk_WheelCollider& wheel) {
         if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionSpring.targetPosition = 1 - clamped;
+            set(*physics, value);
     });
-    CustomizationData().suspensionTargetFront = clamped;
+    CustomizationData().*field = value;
     RecordAndSave();
 }
 
+namespace {
+
+void SetTarget(WheelCollider& wheel, float target) {
+    wheel.suspensionSpring.targetPosition = 1 - target;
+}
+void SetDistance(WheelCollider& wheel, float distance) {
+    wheel.suspensionDistance = distance;
+}
+void SetSpring(WheelCollider& wheel, float force) {
+    wheel.suspensionSpring.spring = force;
+}
+void SetDamper(WheelCollider& wheel, float damper) {
+    wheel.suspensionSpring.damper = damper;
+}
+float Travel(float distance) {
+    return distance <= 0.01f ? 0.05f : distance;
+}
+
+}  // namespace
+
+void Zelk_VehicleUpgrade_CustomizationManager::SetFrontSuspensionsTargetPos(float targetPosition) {
+    SetSuspension(true, &Zelk_CustomizationData::suspensionTargetFront, Clamp01(targetPosition), SetTarget);
+}
+
 void Zelk_VehicleUpgrade_CustomizationManager::SetRearSuspensionsTargetPos(float targetPosition) {
-    const float clamped = Clamp01(targetPosition);
-    ForAxle(false, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionSpring.targetPosition = 1 - clamped;
-    });
-    CustomizationData().suspensionTargetRear = clamped;
-    RecordAndSave();
+    SetSuspension(false, &Zelk_CustomizationData::suspensionTargetRear, Clamp01(targetPosition), SetTarget);
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetAllSuspensionsTargetPos(float targetPosition) {
@@ -202,59 +220,25 @@ void Zelk_VehicleUpgrade_CustomizationManager::SetAllSuspensionsTargetPos(float 
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetFrontSuspensionsDistances(float distance) {
-    if (distance <= 0.01f)
-        distance = 0.05f;
-    ForAxle(true, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionDistance = distance;
-    });
-    CustomizationData().suspensionDistanceFront = distance;
-    RecordAndSave();
+    SetSuspension(true, &Zelk_CustomizationData::suspensionDistanceFront, Travel(distance), SetDistance);
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetRearSuspensionsDistances(float distance) {
-    if (distance <= 0.01f)
-        distance = 0.05f;
-    ForAxle(false, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionDistance = distance;
-    });
-    CustomizationData().suspensionDistanceRear = distance;
-    RecordAndSave();
+    SetSuspension(false, &Zelk_CustomizationData::suspensionDistanceRear, Travel(distance), SetDistance);
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetFrontSuspensionsSpringForce(float force) {
-    ForAxle(true, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionSpring.spring = force;
-    });
-    CustomizationData().suspensionSpringForceFront = force;
-    RecordAndSave();
+    SetSuspension(true, &Zelk_CustomizationData::suspensionSpringForceFront, force, SetSpring);
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetRearSuspensionsSpringForce(float force) {
-    ForAxle(false, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionSpring.spring = force;
-    });
-    CustomizationData().suspensionSpringForceRear = force;
-    RecordAndSave();
+    SetSuspension(false, &Zelk_CustomizationData::suspensionSpringForceRear, force, SetSpring);
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetFrontSuspensionsSpringDamper(float damper) {
-    ForAxle(true, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionSpring.damper = damper;
-    });
-    CustomizationData().suspensionDamperFront = damper;
-    RecordAndSave();
+    SetSuspension(true, &Zelk_CustomizationData::suspensionDamperFront, damper, SetDamper);
 }
 
 void Zelk_VehicleUpgrade_CustomizationManager::SetRearSuspensionsSpringDamper(float damper) {
-    ForAxle(false, [&](Zelk_WheelCollider& wheel) {
-        if (WheelCollider* physics = wheel.WheelCollider())
-            physics->suspensionSpring.damper = damper;
-    });
-    CustomizationData().suspensionDamperRear = damper;
-    RecordAndSave();
+    SetSuspension(false, &Zelk_CustomizationData::suspensionDamperRear, damper, SetDamper);
 }

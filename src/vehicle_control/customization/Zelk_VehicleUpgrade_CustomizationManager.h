@@ -2,6 +2,10 @@
 
 #include "vehicle_control/customization/Zelk_Customizer.h"
 
+namespace engine {
+class WheelCollider;
+}
+
 /// Applies the handling set: headlight and wheel-smoke colours, cambers, and the suspension of each axle.
 class Zelk_VehicleUpgrade_CustomizationManager : public Zelk_UpgradeComponent {
 public:
@@ -41,6 +45,9 @@ private:
     void Apply(const Zelk_CustomizationData& data);
     template <class Change>
     void ForAxle(bool front, Change change);
+    /// Sets both wheels of an axle, then stores and saves the value.
+    void SetSuspension(bool front, float Zelk_CustomizationData::* field, float value,
+                       void (*set)(engine::WheelCollider&, float));
 
     Zelk_CustomizationData _own;
     std::shared_ptr<Zelk_CustomizationLoadout> _shared;

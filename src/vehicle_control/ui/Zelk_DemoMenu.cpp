@@ -5,6 +5,35 @@
 
 using namespace engine;
 
+namespace {
+
+template <class Visit>
+void ForEachScene(Zelk_DemoScenes& scenes, Visit visit) {
+    visit(scenes.demo_protototype, scenes.path_demo_protototype);
+    visit(scenes.city_AIO, scenes.path_city_AIO);
+    visit(scenes.demo_City, scenes.path_demo_City);
+    visit(scenes.demo_CarSelection, scenes.path_demo_CarSelection);
+    visit(scenes.demo_APIBlank, scenes.path_demo_APIBlank);
+    visit(scenes.demo_BlankMobile, scenes.path_demo_BlankMobile);
+    visit(scenes.demo_Damage, scenes.path_demo_Damage);
+    visit(scenes.demo_Customization, scenes.path_demo_Customization);
+    visit(scenes.demo_OverrideInputs, scenes.path_demo_OverrideInputs);
+    visit(scenes.demo_Transport, scenes.path_demo_Transport);
+    visit(scenes.demo_City_AI, scenes.path_demo_CityWithAI);
+    visit(scenes.demo_CityWithTraffic, scenes.path_demo_CityWithTraffic);
+}
+
+}  // namespace
+
+void Zelk_DemoScenes::GetPaths() {
+    // A scene is referred to by the name under which it loads.
+    ForEachScene(*this, [](const std::string& scene, std::string& path) { path = scene; });
+}
+
+void Zelk_DemoScenes::Clean() {
+    ForEachScene(*this, [](const std::string&, std::string& path) { path.clear(); });
+}
+
 void Zelk_DemoAIO::OnCreate() {
     if (!Instance) {
         Instance = this;

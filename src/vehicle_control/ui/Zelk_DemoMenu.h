@@ -26,6 +26,11 @@ struct Zelk_DemoScenes : engine::Asset {
     std::string demo_City_AI, path_demo_CityWithAI;
     std::string demo_CityWithTraffic, path_demo_CityWithTraffic;
 
+    /// Takes each scene's path from its reference, as the asset is authored.
+    void GetPaths();
+    /// Forgets the paths.
+    void Clean();
+
     /// None while there is no such resource.
     static Zelk_DemoScenes* Instance() { return engine::Resources::Load<Zelk_DemoScenes>(ResourceName).get(); }
 };

@@ -9,10 +9,12 @@
 #include "driving_modes/core/Pelto_Player.h"
 #include "driving_modes/garage/Pelto_Camera_Orbit.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
+#include "driving_modes/garage/Pelto_UI_MainMenuManager.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/storage/StorageService.h"
 #include "vehicle/aids/Zelk_Input.h"
@@ -156,6 +158,9 @@ TEST_F(PlayGarage, APaidLookIsDrivenInTheFreeDriveAndKeptAcrossARestart) {
 TEST_F(PlayGarage, TooLittleMoneyBuysNothingAndAClearedCartTakesThePreviewOff) {
     player.Start({.scene = "Garage"});
     EnterShowroom();
+    const Pelto_UI_MainMenuManager& screen = *Pelto_UI_MainMenuManager::Instance();
+    EXPECT_GT(screen.vehicleStats_Engine_Upgraded->Fill(), screen.vehicleStats_Engine->Fill())
+        << "what the engine can become is known from the first look";
     player.Tap("Previous");
     ASSERT_EQ(Shown().Customizer()->saveFileName, Content::Showroom::SaveName(Kind::Coupe));
     player.Tap("Buy");

@@ -209,6 +209,8 @@ void AddKit(const BuiltVehicle& vehicle, Models::CarKind kind, const Models::Car
     customizer.saveFileName = SaveName(kind);
     // The showroom saves what is paid for, and the start of a scene what is on the car: a preview is not kept.
     customizer.autoSave = false;
+    // Applied as the car is made, so that the showroom's figures read the upgraded car from its first frame on.
+    customizer.initializeMethod = Zelk_Customizer::InitializeMethod::Awake;
     Object& kit = customizer.Owner();
     AddPaint(kit, model);
     kit.AddChild("Wheels").Add<Zelk_VehicleUpgrade_WheelManager>();

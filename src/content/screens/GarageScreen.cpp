@@ -334,8 +334,9 @@ Object& AddUpgrades(Object& pages) {
         ui::Button& button = AddCard(cell, upgrade.key, {.at = {.size = {176, ItemSize}}});
         Object& face = AddColumn(button.Owner(), "Face", {.at = {.grow = 1}, .spacing = 0});
         AddIcon(face, "Icon", upgrade.icon, {.size = 36, .color = Palette::Ice});
-        AddText(face, "Name", Localized(upgrade.key), {.type = Type::Caption, .oneLine = true});
-        Object& level = AddRow(face, "Level", {.spacing = 6});
+        AddText(face, "Name", Localized(upgrade.key),
+                {.type = Type::Caption, .align = TextAlign::Center, .oneLine = true});
+        Object& level = AddRow(face, "Level", {.spacing = 6, .align = Vec2(0.5f)});
         AddText(level, "Caption", Localized("upgrade_level"), {.type = Type::Caption, .oneLine = true});
         ui::Label& levelText = AddText(level, "Figure", "0", {.type = Type::Heading, .oneLine = true});
 
@@ -361,9 +362,9 @@ void AddCart(Pelto_UI_MainMenuManager& screen, Object& page) {
                               .padding = Vec2(Metrics::Margin)});
     AddChip(cart, "Title",
             {.icon = "cart", .text = Localized("cart_title"), .type = Type::Heading, .tone = Tone::Card});
-    Object& rows = AddColumn(cart, "Rows", {.spacing = 6});
+    Object& rows = AddColumn(cart, "Rows", {.spacing = 4});
     Object& row =
-        AddRow(rows, "Row", {.at = {.size = {SideWidth - 108, 0}}, .tone = Tone::Card, .padding = Vec2(14, 8)});
+        AddRow(rows, "Row", {.at = {.size = {SideWidth - 108, 0}}, .tone = Tone::Card, .padding = Vec2(12, 4)});
     auto& template_ = row.Add<Pelto_UI_CartItem>();
     template_.itemNameText = AddText(row, "Name", "", {.at = {.grow = 1}, .oneLine = true});
     template_.priceText = AddText(row, "Price", "", {.color = Palette::Amber, .oneLine = true});
@@ -372,18 +373,18 @@ void AddCart(Pelto_UI_MainMenuManager& screen, Object& page) {
     screen.cartItemsContent = rows;
     screen.cartItemReference = template_;
 
+    Object& pay = AddRow(cart, "Pay", {.at = {.size = {SideWidth - 108, 0}}});
     screen.purchaseCartButton =
-        OnScreen(AddButton(cart, "Purchase",
-                           {.label = "", .icon = "cash", .tone = Tone::Primary, .at = {.size = {SideWidth - 108, 0}}}),
+        OnScreen(AddButton(pay, "Purchase",
+                           {.label = "",
+                            .icon = "cash",
+                            .tone = Tone::Primary,
+                            .at = {.size = {SideWidth - 108 - Metrics::Touch - Metrics::Gap, Metrics::Touch}}}),
                  screen, &Pelto_UI_MainMenuManager::PurchaseCart)
             .Owner();
     screen.purchaseCartButton->SetActive(false);
-    OnScreen(AddButton(cart, "Clear",
-                       {.label = Localized("cart_clear"),
-                        .icon = "delete",
-                        .tone = Tone::Danger,
-                        .at = {.size = {SideWidth - 108, 0}}}),
-             screen, &Pelto_UI_MainMenuManager::ClearCart);
+    OnScreen(AddIconButton(pay, "Clear", {.icon = "delete", .tone = Tone::Danger}), screen,
+             &Pelto_UI_MainMenuManager::ClearCart);
 }
 
 Object& AddCustomizePage(Pelto_UI_MainMenuManager& screen, Object& area, Object& mainPage) {

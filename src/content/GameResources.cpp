@@ -3,6 +3,7 @@
 #include "content/missions/DrivingSettings.h"
 #include "content/scenes/DemoScenes.h"
 #include "content/screens/driving/VehicleScreen.h"
+#include "content/vehicles/CatalogueCars.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/ShowroomCars.h"
 #include "content/vehicles/VehicleResources.h"
@@ -13,6 +14,7 @@ namespace Tavrin::Content {
 void RegisterGameResources() {
     RegisterVehicleResources();
     RegisterSaloonTemplate();
+    RegisterCatalogueTemplates();
     RegisterVehicleControlResources();
     RegisterSaloonDetails();
     RegisterDrivingSettings();

@@ -1,20 +1,17 @@
 #include "content/vehicles/ShowroomCars.h"
 
+#include "content/vehicles/CatalogueCars.h"
+
 #include "content/models/Spoilers.h"
 #include "content/models/Wheels.h"
-#include "content/vehicles/VehicleCamera.h"
-#include "content/vehicles/VehicleEffects.h"
 #include "driving_modes/core/Pelto_Player.h"
 #include "driving_modes/core/Pelto_PlayerVehicles.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/geometry/Textures.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "vehicle/aids/Zelk_FuelTank.h"
-#include "vehicle/aids/Zelk_Nos.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_ChangableWheels.h"
 #include "vehicle_control/customization/Zelk_PoliceLights.h"
@@ -222,20 +219,6 @@ void AddKit(const BuiltVehicle& vehicle, Models::CarKind kind, const Models::Car
     AddNeon(kit, model);
 }
 
-void AddBodywork(Object& root, const Models::CarModel& model) {
-    Object& bodywork = root.AddChild("Bodywork");
-    Models::AddModel(bodywork, "Body", model.body);
-    Models::AddModel(bodywork, "Cabin", model.cabin);
-    for (const Models::CarPanel& panel : model.panels)
-        Models::AddModel(bodywork, panel.name, panel.model, {panel.hinge});
-    for (const Models::CarLamp& lamp : model.lamps)
-        Models::AddModel(bodywork, "Lamp", lamp.model, {lamp.position});
-    const Vec3 size = model.layout.bounds.Size();
-    BlobShadow& shadow = root.AddChild("Shadow").Add<BlobShadow>();
-    shadow.center = model.layout.centerOfMass;
-    shadow.size = {size.x, size.z};
-}
-
 }  // namespace
 
 const std::vector<Look>& Decals() {
@@ -267,29 +250,13 @@ std::string SaveName(Models::CarKind kind) {
 }
 
 BuiltVehicle BuildCar(Object& root, Models::CarKind kind) {
-    const Models::CarModel& model = Models::CarModelOf(kind);
     std::vector<std::string> figures{"vehicles/saloon.json"};
     if (const char* own = EntryOf(kind).figures)
         figures.emplace_back(own);
-    VehicleDescription description = DescribeVehicle(model.layout, figures);
-    description.dressWheel = [&model](Object& wheel, WheelPlace place) {
-        const bool right = place == WheelPlace::FrontRight || place == WheelPlace::RearRight;
-        // On a child, so that a fitted wheel can take its place.
-        Models::AddModel(wheel, "Stock", model.wheel[right]);
-    };
-    const BuiltVehicle vehicle = BuildVehicle(root, description);
-    AddBodywork(root, model);
-    AddCameraMounts(vehicle, model.layout);
-    BringToLife(vehicle, model.layout);
-    Object& bodywork = root.Descendant("Bodywork");
-    Object& steeringWheel =
-        Models::AddModel(bodywork, "Steering Wheel", model.steeringWheel, model.steeringWheelPose).Owner();
-    AddInstruments(vehicle, bodywork, model.needles, &steeringWheel);
-    vehicle.AddAddon<Zelk_FuelTank>("Fuel Tank");
-    vehicle.AddAddon<Zelk_Nos>("Nitrous");
-    AddKit(vehicle, kind, model);
+    const CatalogueCar car = BuildCatalogueCar(root, kind, std::move(figures));
+    AddKit(car.vehicle, kind, car.model);
     root.Add<Pelto_Player>();
-    return vehicle;
+    return car.vehicle;
 }
 
 void RegisterCatalogue() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/drivetrain/Zelk_Axle.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
 #include "vehicle/effects/Zelk_Lights.h"
@@ -121,6 +122,11 @@ void Zelk_VehicleUpgrade_CustomizationManager::Restore() {
         return;
     if (!CustomizationData().initialized)
         Capture(CustomizationData());
+}
+
+void Zelk_VehicleUpgrade_CustomizationManager::Repair() {
+    if (Zelk_Damage* damage = CarController() ? Car().Damage() : nullptr)
+        damage->repairNow = true;
 }
 
 bool Zelk_VehicleUpgrade_CustomizationManager::Bind() {

@@ -20,6 +20,8 @@ public:
     using Zelk_UpgradeComponent::Initialize;
     void Initialize() override;
     void Restore() override;
+    /// Asks the vehicle's damage part for a repair, when it has one.
+    void Repair();
 
     void SetHeadlightsColor(engine::Color color);
     void SetSmokeColor(engine::Color color);

@@ -3,7 +3,10 @@
 #include "content/screens/kit/Kit.h"
 #include "content/vehicles/ShowroomCars.h"
 #include "engine/ui/Slider.h"
+#include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle_control/customization/Zelk_UI_Customization.h"
+#include "vehicle_control/customization/Zelk_VehicleUpgrade_CustomizationManager.h"
 #include "vehicle_control/ui/Zelk_UIManager.h"
 
 using namespace engine;
@@ -219,6 +222,14 @@ void AddCustomizationPanel(Zelk_UIManager& manager, CustomizationOffer offer) {
                                        {.label = Localized("tune_delete"), .icon = "delete", .tone = Tone::Danger});
         auto& control = forget.Owner().Add<Zelk_UI_DeleteCustomization>();
         forget.Clicked.Author(control, &Zelk_UI_DeleteCustomization::OnClick);
+        AddButton(window.body, "Repair", {.label = Localized("tune_repair"), .icon = "wrench"})
+            .Clicked.Author(window.root, [](Object&) {
+                Zelk_SceneManager* scene = Zelk_SceneManager::Existing();
+                Zelk_CarController* car = scene ? scene->activePlayerVehicle.Get() : nullptr;
+                Zelk_Customizer* customizer = car ? car->Customizer() : nullptr;
+                if (auto* handling = customizer ? customizer->CustomizationManager() : nullptr)
+                    handling->Repair();
+            });
     }
     manager.customization = window.root;
     window.root.SetActive(false);

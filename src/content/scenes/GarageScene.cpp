@@ -30,8 +30,8 @@ constexpr float DeckHeight = 0.18f;
 constexpr float DeckRadius = 3.8f;
 
 const Surface Floor = Models::Coat(0x2a2d33, Models::Finish::Satin);
-const Surface Wall = Models::Coat(0x3a4458);
-const Surface Panel = Models::Coat(0x24324a);
+const Surface Wall = Models::Coat(0x56607a);
+const Surface Panel = Models::Coat(0x34435f);
 const Surface Trim = Models::Coat(0xd9a441, Models::Finish::Metal);
 const Surface Lamp = Models::Coat(0xfff1d6, Models::Finish::Glow);
 
@@ -73,6 +73,9 @@ void AddLights(Object& root) {
     add({-6, 4, -5}, Color::Hex(0xbcd4ff), 0.9f, 12);
     add({6, 4, -5}, Color::Hex(0xffd9a8), 0.9f, 12);
     add({0, 3, 7}, Color::Hex(0xffe6c4), 0.8f, 12);
+    // Washes on the walls, so that the hall reads as a room and not as the night.
+    for (const Vec3& at : {Vec3(-HallHalf + 3, 5, 2), Vec3(HallHalf - 3, 5, 2), Vec3(0, 5, HallHalf - 3)})
+        add(at, Color::Hex(0xffd6a0), 1.2f, 11);
     Light& key = root.AddChild("Key Light", {0, HallHeight - 0.4f, -3}, Euler(60, 0, 0)).Add<Light>();
     key.kind = LightKind::Spot;
     key.spotAngle = 70;
@@ -88,8 +91,8 @@ void AddHall() {
     auto& room = hall.Add<Interior>();
     room.center = {0, HallHeight / 2, 0};
     room.size = {2 * HallHalf - 0.4f, HallHeight - 0.2f, 2 * HallHalf - 0.4f};
-    room.ceilingLight = Color::Hex(0x8d8a86);
-    room.floorLight = Color::Hex(0x4d4a48);
+    room.ceilingLight = Color::Hex(0xb4aea6);
+    room.floorLight = Color::Hex(0x6e6862);
     Models::AddModel(hall, "Hall", Hall());
     Models::AddModel(hall, "Turntable", Deck());
     MarkStatic(hall);

@@ -7,6 +7,7 @@
 #include "content/screens/kit/Kit.h"
 #include "content/town/Places.h"
 #include "content/town/Town.h"
+#include "content/town/Traffic.h"
 #include "content/vehicles/ComputerCar.h"
 #include "content/vehicles/ShowroomCars.h"
 #include "content/vehicles/VehicleCamera.h"
@@ -452,10 +453,12 @@ void BuildCityAI() {
     }
 }
 
-/// A computer car laps a street while the player drives.
+/// The town's traffic around the camera, and a computer car that laps a street, while the player drives.
 void BuildCityTraffic() {
     Town::AddTown(Town::Hour::Night);
     AddDriving();
+    Town::AddTraffic(Scene::FindObject("Camera Rig", Inactive::Include)->GetInChildren<Camera>(Inactive::Include),
+                     Town::Hour::Night);
     const Town::Road& road = Town::Roads()[0];
     AddCar(Kind::Saloon, Town::Places::FreeDriveStart());
     Object& route = Object::Create("Street Loop");

@@ -7,11 +7,14 @@
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/screens/kit/Theme.h"
 #include "content/town/Places.h"
+#include "content/town/Traffic.h"
 #include "content/vehicles/VehicleCamera.h"
 #include "driving_modes/core/Pelto_Events.h"
 #include "driving_modes/core/Pelto_Player.h"
+#include "engine/render/Camera.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle_control/camera/Zelk_Camera.h"
 #include "vehicle_control/customization/Zelk_CustomizationStation.h"
 #include "vehicle_control/customization/Zelk_Customizer.h"
 
@@ -51,12 +54,13 @@ void BuildFreeDriveScene() {
     Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
     Object::Create("Free Drive").Add<KeepsTuning>();
     Town::AddTown(Town::Hour::Night);
-    AddVehicleCamera(Object::Create("Camera Rig"));
+    Zelk_Camera& rig = AddVehicleCamera(Object::Create("Camera Rig"));
     Zelk_UIManager& screen = AddVehicleScreen();
     AddVehicleOptions(screen);
     AddCustomizationPanel(screen, CustomizationOffer::HandlingOnly);
     AddDrivingModes(PlayerCar::Showroom, Town::Hour::Night);
     AddTuningBay();
+    Town::AddTraffic(rig.Owner().GetInChildren<Camera>(Inactive::Include), Town::Hour::Night);
 }
 
 }  // namespace Tavrin::Content

@@ -250,13 +250,18 @@ void BuildMenu() {
 }
 
 /// What every drive has: the vehicle family's hub, the camera that follows the car and the driving screen.
-Zelk_UIManager& AddDriving() {
-    Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
+struct Driving {
+    Zelk_UIManager& screen;
+    Zelk_Camera& chase;
+};
+
+Driving AddDriving(bool lastVehicleIsThePlayers = true) {
+    Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>().registerLastVehicleAsPlayer = lastVehicleIsThePlayers;
     Object::Create("Demo Settings").Add<KeepsSettings>();
-    AddVehicleCamera(Object::Create("Camera Rig"));
+    Zelk_Camera& chase = AddVehicleCamera(Object::Create("Camera Rig"));
     Zelk_UIManager& screen = AddVehicleScreen();
     AddVehicleOptions(screen);
-    return screen;
+    return {screen, chase};
 }
 
 Zelk_CarController& AddCar(Kind kind, Pose at, std::string name = "Demo Car") {
@@ -308,13 +313,12 @@ void BuildApi() {
     AddAction(column, "API Record", "demo_api_record", api, &ApiPanel::Record);
     AddAction(column, "API Replay", "demo_api_replay", api, &ApiPanel::Replay);
     AddAction(column, "API Stop", "demo_api_stop", api, &ApiPanel::StopTape);
-    Object& second = column;
-    AddAction(second, "API Marks", "demo_api_marks", api, &ApiPanel::CleanMarks);
-    AddAction(second, "API Home", "demo_api_home", api, &ApiPanel::GoHome);
-    AddAction(second, "API Control", "demo_api_control", api, &ApiPanel::ToggleControl);
-    AddAction(second, "API Camera", "demo_api_camera", api, &ApiPanel::ChangeCamera);
-    AddAction(second, "API Let Go", "demo_api_let_go", api, &ApiPanel::LetGo);
-    AddAction(second, "API Take Back", "demo_api_take_back", api, &ApiPanel::TakeBack);
+    AddAction(column, "API Marks", "demo_api_marks", api, &ApiPanel::CleanMarks);
+    AddAction(column, "API Home", "demo_api_home", api, &ApiPanel::GoHome);
+    AddAction(column, "API Control", "demo_api_control", api, &ApiPanel::ToggleControl);
+    AddAction(column, "API Camera", "demo_api_camera", api, &ApiPanel::ChangeCamera);
+    AddAction(column, "API Let Go", "demo_api_let_go", api, &ApiPanel::LetGo);
+    AddAction(column, "API Take Back", "demo_api_take_back", api, &ApiPanel::TakeBack);
 }
 
 void BuildOverrideInputs() {
@@ -356,11 +360,7 @@ void BuildTransport() {
 /// Drives into a ring to be shown off with the showroom camera and customized.
 void BuildCustomization() {
     ProvingGround::AddPlace();
-    Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
-    Object::Create("Demo Settings").Add<KeepsSettings>();
-    Zelk_Camera& chase = AddVehicleCamera(Object::Create("Camera Rig"));
-    Zelk_UIManager& screen = AddVehicleScreen();
-    AddVehicleOptions(screen);
+    const auto [screen, chase] = AddDriving();
     AddCustomizationPanel(screen, CustomizationOffer::Everything);
     const Pose start = ProvingGround::StartOn(Ground::Asphalt);
     AddCar(Kind::Coupe, start);
@@ -405,10 +405,7 @@ void BuildCity() {
 
 void BuildCarSelection() {
     Town::AddTown(Town::Hour::Dusk);
-    Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>().registerLastVehicleAsPlayer = false;
-    Object::Create("Demo Settings").Add<KeepsSettings>();
-    Zelk_Camera& chase = AddVehicleCamera(Object::Create("Camera Rig"));
-    AddVehicleOptions(AddVehicleScreen());
+    Zelk_Camera& chase = AddDriving(false).chase;
     chase.Owner().SetActive(false);
 
     auto& selection = Object::Create("Car Selection").Add<CarSelection>();
@@ -456,9 +453,7 @@ void BuildCityAI() {
 /// The town's traffic around the camera, and a computer car that laps a street, while the player drives.
 void BuildCityTraffic() {
     Town::AddTown(Town::Hour::Night);
-    AddDriving();
-    Town::AddTraffic(Scene::FindObject("Camera Rig", Inactive::Include)->GetInChildren<Camera>(Inactive::Include),
-                     Town::Hour::Night);
+    Town::AddTraffic(AddDriving().chase.Owner().GetInChildren<Camera>(Inactive::Include), Town::Hour::Night);
     const Town::Road& road = Town::Roads()[0];
     AddCar(Kind::Saloon, Town::Places::FreeDriveStart());
     Object& route = Object::Create("Street Loop");

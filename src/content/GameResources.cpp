@@ -2,6 +2,7 @@
 
 #include "content/missions/DrivingSettings.h"
 #include "content/screens/driving/VehicleScreen.h"
+#include "content/vehicles/CatalogueCars.h"
 #include "content/vehicles/SaloonVehicle.h"
 #include "content/vehicles/VehicleResources.h"
 #include "content/workshop/SaloonDetails.h"
@@ -11,6 +12,7 @@ namespace Tavrin::Content {
 void RegisterGameResources() {
     RegisterVehicleResources();
     RegisterSaloonTemplate();
+    RegisterCatalogueTemplates();
     RegisterVehicleControlResources();
     RegisterSaloonDetails();
     RegisterDrivingSettings();

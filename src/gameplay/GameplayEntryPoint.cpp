@@ -6,6 +6,7 @@
 #include "engine/scene/Container.h"
 #include "foundation/context/RuntimeServices.h"
 #include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "workshop/assembly/CarTrunk.h"
 #include "workshop/assembly/DetachedCarDetailsGenerator.h"
 #include "workshop/assembly/InstalledDetail.h"
@@ -38,6 +39,19 @@ void DisposeOf(std::unique_ptr<Controller>& controller) {
     if (controller)
         controller->Dispose();
     controller.reset();
+}
+
+/// The workshop's car is the player's own: crashes leave it whole. Repair and stored damage still work on it.
+void SpareTheCar(const Car::CarView& car) {
+    Zelk_Damage* damage = car.Controller ? car.Controller->Owner().Get<Zelk_Damage>() : nullptr;
+    if (!damage)
+        return;
+    damage->meshDeformation = false;
+    damage->wheelDamage = false;
+    damage->partDamage = false;
+    damage->lightDamage = false;
+    damage->recalculateNormals = false;
+    damage->recalculateBounds = false;
 }
 
 void HandOverToDrivingModes(const Car::CarView& car) {
@@ -108,6 +122,7 @@ Task<> GameplayEntryPoint::InitServices() {
 
     _carController->InitCar(ChooseActiveCar(), *_carView);
     SetActiveCarInContext();
+    SpareTheCar(*_carView);
     HandOverToDrivingModes(*_carView);
     _inputVisualController = std::make_unique<UI::FPSInputVisualChangerController>(*_lookAtStateMachine, *_fpsHud);
     Car::DetachedCarDetailsGenerator(_carData, *_carConstructorService, *_detachedDetailsContainer, _preparedDetails)
@@ -197,10 +212,13 @@ void GameplayEntryPoint::RegisterPlayerModes() {
         .RegisterState(std::make_shared<NPCInteractionState>(_stateMachine, input, *_fpsHud, *_playerView));
 }
 
-/// The saved game's active car; failing that the configured one, which is added when the save lacks it too.
+/// The saved game's active car, fitted to its configuration; failing that the configured one, which is added when the
+/// save lacks it too.
 Car::CarState* GameplayEntryPoint::ChooseActiveCar() {
-    if (Car::CarState* active = _storageService->GetCarState(_storageService->GetActiveCarId()))
+    if (Car::CarState* active = _storageService->GetCarState(_storageService->GetActiveCarId())) {
+        _carStateConfig->Mend(*active);
         return active;
+    }
     if (!_storageService->GetCarState(_carStateConfig->ID))
         _storageService->TryAddCar(_carStateConfig->GetCarState());
     _storageService->SetActiveCarId(_carStateConfig->ID);

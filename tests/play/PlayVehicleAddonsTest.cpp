@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 
 using namespace engine;
+namespace ProvingGround = Tavrin::Content::ProvingGround;
 using testing::IsEmpty;
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 class PlayVehicleEffectsAddons : public PlayTest {
 protected:
     void Start() {
-        player.Start({.stage = Tavrin::Content::ProvingGround::BuildScene, .input = autoplay::Input::Keyboard});
+        player.Start({.stage = ProvingGround::BuildScene, .input = autoplay::Input::Keyboard});
         player.Wait(1.5f);
     }
 
@@ -80,6 +81,32 @@ TEST_F(PlayVehicleEffectsAddons, ATrailerCouplesIsTowedInViewIsTransportedAndUnc
     EXPECT_LT(TrailerFromCar().z, -10);
     EXPECT_TRUE(Trailer().legs->ActiveSelf());
     EXPECT_EQ(Zelk_Camera::Active()->cameraMode, Zelk_Camera::CameraMode::TPS);
+}
+
+TEST_F(PlayVehicleEffectsAddons, TheTeleporterSendsTheCarHomeWithItsTrailer) {
+    Start();
+    BackIntoTheTrailer();
+    Zelk::Transport(ProvingGround::TeleporterGate + Vec3(0, 0, -25), {});
+    player.Await(
+        "the gate",
+        [&] {
+            player.SetKey(Key::W, true);
+            return Distance(Car().Owner().Position(), ProvingGround::TeleporterGate) > 60;
+        },
+        20);
+    player.SetKey(Key::W, false);
+    const Vec3 home = ProvingGround::StartOn(Tavrin::Content::Ground::Ice).position;
+    EXPECT_LT(Distance(Car().Owner().Position(), home), 8);
+    ASSERT_TRUE(Car().ConnectedTrailer());
+    EXPECT_LT(Distance(Car().ConnectedTrailer()->Owner().Position(), Car().Owner().Position()), 8);
+
+    // The short cut at the end of the straight takes the car alone.
+    Zelk_TrailerController& trailer = *Car().ConnectedTrailer();
+    Zelk::Transport(Scene::FindObject("Short Cut")->Position() + Axis::Back * 25.f, {});
+    player.SetKey(Key::W, true);
+    ASSERT_TRUE(player.WaitUntil([] { return Car().Owner().Position().z < 0; }));
+    player.SetKey(Key::W, false);
+    EXPECT_GT(trailer.Owner().Position().z, 1000);
 }
 
 TEST_F(PlayVehicleEffectsAddons, TheShortCutPutsTheCarBackOnTheStartAtRest) {

@@ -51,6 +51,17 @@ bool MeasureInOwnProcess(const Entry& entry) {
     return status == 0;
 }
 
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 }  // namespace
 
 Group::Group(std::initializer_list<std::string_view> figures, std::function<void()> measure) {
@@ -65,13 +76,24 @@ void Report(std::string_view name, double value, std::string_view unit) {
 
 double MedianSeconds(int runs, const std::function<void()>& work) {
     std::vector<double> times(runs);
-    for (double& time : times) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (double& time : times)
+        time = Seconds(work);
+    return Median(times);
+}
+
+double MedianRatio(int runs, const std::function<void()>& work, const std::function<void()>& reference,
+                   const std::function<void(bool isWork)>& between) {
+    const auto timed = [&](bool isWork) {
+        if (between)
+            between(isWork);
+        return Seconds(isWork ? work : reference);
+    };
+    std::vector<double> ratios(runs);
+    for (double& ratio : ratios) {
+        const double worked = timed(true);
+        ratio = worked / timed(false);
     }
-    std::ranges::sort(times);
-    return times[runs / 2];
+    return Median(ratios);
 }
 
 const std::string& DataFolder() {

@@ -40,7 +40,7 @@ std::shared_ptr<Mesh> RollingGround() {
     return std::make_shared<Mesh>(land.BuildMesh());
 }
 
-void AddOurCar(int index) {
+Object& AddOurCar(int index) {
     Object& car = Object::Create("Car");
     car.SetPosition(StartOf(index));
     AddBoxCollider(car, HullSize);
@@ -53,6 +53,7 @@ void AddOurCar(int index) {
         wheel.steerAngle = mount.z > 0 ? SteerDegrees : 0;
         wheel.motorTorque = mount.z > 0 ? 0 : Torque;
     }
+    return car;
 }
 
 btVector3 ToBullet(Vec3 v) {
@@ -118,16 +119,13 @@ private:
     btDefaultVehicleRaycaster _rays{&_world};
 };
 
-double MicrosecondsPerStep(const std::function<void()>& step) {
-    const auto run = [&] {
-        for (int i = 0; i < StepsPerRun; ++i)
-            step();
-    };
-    return bench::MedianSeconds(Runs, run) / StepsPerRun * 1e6;
+void OurRun() {
+    for (int i = 0; i < StepsPerRun; ++i)
+        Loop::Frame(Step);
 }
 
 double OurStep() {
-    return MicrosecondsPerStep([] { Loop::Frame(Step); });
+    return bench::MedianSeconds(Runs, OurRun) / StepsPerRun * 1e6;
 }
 
 void Measure() {
@@ -138,16 +136,27 @@ void Measure() {
         AddOurCar(car);
     PeerWorld peer(*ground, 12);
 
-    const double twelve = OurStep();
-    bench::Report("wheel_step", twelve, "us");
-    bench::Report("wheel_step_ratio", twelve / MicrosecondsPerStep([&] { peer.Advance(); }), "x");
+    bench::Report("wheel_step", OurStep(), "us");
+    const auto peerRun = [&] {
+        for (int i = 0; i < StepsPerRun; ++i)
+            peer.Advance();
+    };
+    bench::Report("wheel_step_ratio", bench::MedianRatio(Runs, OurRun, peerRun), "x");
     const WheelCollider& wheel = *Scene::Find<WheelCollider>();
     if (!peer.IsDriving() || !wheel.IsGrounded() || Length(wheel.AttachedBody()->Velocity()) < 1)
         throw std::runtime_error("The figure is void: the cars did not drive");
 
+    // Fifty cars and twelve, in turn: the rest are switched off, and a step after each switch lets the broad phase
+    // settle outside the timing.
+    std::vector<Object*> more;
     for (int car = 12; car < 50; ++car)
-        AddOurCar(car);
-    bench::Report("cars_growth", (OurStep() / 50) / (twelve / 12), "x");
+        more.push_back(&AddOurCar(car));
+    const auto switchMore = [&](bool on) {
+        for (Object* car : more)
+            car->SetActive(on);
+        Loop::Frame(Step);
+    };
+    bench::Report("cars_growth", bench::MedianRatio(Runs, OurRun, OurRun, switchMore) * 12 / 50, "x");
     Loop::Stop();
 }
 

@@ -4,7 +4,12 @@
 #include "content/models/Model.h"
 #include "content/screens/driving/VehicleOptions.h"
 #include "content/screens/driving/VehicleScreen.h"
+#include "content/screens/kit/Buttons.h"
+#include "content/screens/kit/Panels.h"
+#include "content/vehicles/CatalogueCars.h"
 #include "content/vehicles/SaloonVehicle.h"
+#include "content/vehicles/Stations.h"
+#include "content/vehicles/Telemetry.h"
 #include "content/vehicles/TrailerVehicle.h"
 #include "content/vehicles/VehicleCamera.h"
 #include "engine/geometry/Shapes.h"
@@ -13,8 +18,12 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Snowfall.h"
+#include "vehicle/core/Zelk.h"
+#include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/trailer/Zelk_TransportOnTrigger.h"
+#include "vehicle/triggers/Zelk_Triggers.h"
 
 using namespace engine;
 using namespace engine::Shapes;
@@ -187,6 +196,69 @@ void AddShortCut() {
     gate.Add<Zelk_TransportOnTrigger>().transportToHere = start;
 }
 
+/// A concrete wall to drive into, at the far side of the concrete apron.
+void AddCrashLane() {
+    Object& lane = Object::Create("Crash Lane");
+    lane.SetPosition(CrashWall);
+    constexpr Vec3 Size{20, 1.6f, 1.2f};
+    Shape wall = Box(Size, 0.05f).Paint(Palette::Concrete).Move(0, Size.y / 2, 0);
+    for (float x = -Size.x / 2 + 1; x < Size.x / 2; x += 2)
+        wall += Box({1, 0.3f, 0.04f}, 0)
+                    .Paint((int(x) / 2) % 2 ? Palette::Orange : Palette::White)
+                    .Move(x, 1.1f, Size.z / 2);
+    Models::AddModel(lane, "Wall", wall);
+    AddBoxCollider(lane.AddChild("Solid", {0, Size.y / 2, 0}), Size);
+    Models::AddModel(lane, "Sign", Signboard("CRASH").Move(Size.x / 2 + 3, 0, 6));
+}
+
+void ForPlayerDamage(void (Zelk_Damage::*operation)()) {
+    Zelk_CarController* car = Zelk_SceneManager::Instance().activePlayerVehicle;
+    if (car && car->Damage())
+        (car->Damage()->*operation)();
+}
+
+/// Store, restore and repair the damage of the car that is driven, and show its figures.
+void AddCrashButtons() {
+    Object& screen = Kit::AddSafeArea(Kit::AddCanvas("Crash Lane Buttons", 30));
+    // Below the gauges in the top left corner.
+    Object& row = Kit::AddRow(screen, "Damage", {.at = Kit::Inset(ui::Anchor::TopLeft, {0, 150})});
+    const auto add = [&](std::string name, std::string_view icon, void (*act)(Object&)) {
+        Kit::AddIconButton(row, std::move(name), {.icon = icon}).Clicked.Author(row, act);
+    };
+    add("Save Damage", "car", [](Object&) { ForPlayerDamage(&Zelk_Damage::Save); });
+    add("Load Damage", "undo", [](Object&) { ForPlayerDamage(&Zelk_Damage::Load); });
+    add("Repair", "wrench", [](Object&) { Zelk::Repair(); });
+    Object& telemetry = AddTelemetry();
+    Kit::AddIconButton(row, "Telemetry", {.icon = "chart-line"}).Clicked.Author(telemetry, [](Object& panel) {
+        panel.SetActive(!panel.ActiveSelf());
+    });
+}
+
+/// Fuel and repair under canopies, a spike strip and a slow zone, and a gate that sends a car and its trailer home.
+void AddServices() {
+    Object& services = Object::Create("Services");
+    AddFuelStation(services, {{100, 0, 20}});
+    AddRepairStation(services, {{100, 0, 40}});
+
+    Object& spikes = services.AddChild("Spike Strip", SpikeStrip);
+    Shape strip = Box({8, 0.06f, 0.5f}, 0.01f).Paint(Palette::Iron).Move(0, 0.03f, 0);
+    strip += Cone(0.03f, 0, 0.08f, 4).Paint(Palette::Steel).Move(-3.8f, 0.06f, 0).Row(20, {0.4f, 0, 0});
+    Models::AddModel(spikes, "Strip", strip);
+    AddBoxCollider(spikes.AddChild("Trigger", {0, 0.5f, 0}), {8, 1, 0.6f}).Owner().Add<Zelk_SpikeStrip>();
+
+    Object& slow = services.AddChild("Slow Zone", SlowZone);
+    Models::AddModel(slow, "Sign", Signboard("SLOW").Move(RoadWidth / 2 + 4, 0, 0));
+    AddBoxCollider(slow.AddChild("Trigger", {0, 2, 20}), {RoadWidth, 4, 40}).SetTrigger(true);
+    slow.Descendant("Trigger").Add<Zelk_SpeedLimiter>();
+
+    Object& gate = services.AddChild("Teleporter", TeleporterGate);
+    Models::AddModel(gate, "Sign", Signboard("HOME").Move(0, 0, 4));
+    AddBoxCollider(gate.AddChild("Trigger", {0, 2, 0}), {10, 4, 2}).SetTrigger(true);
+    Object& home = gate.AddChild("Spawn Point");
+    home.SetPose(StartOn(Ground::Ice).position, {});
+    gate.Descendant("Trigger").Add<Zelk_Teleporter>().spawnPoint = home;
+}
+
 }  // namespace
 
 Pose StartOn(Ground ground) {
@@ -236,8 +308,13 @@ void BuildScene() {
     AddVehicleOptions(AddVehicleScreen());
     AddTrailer();
     AddShortCut();
+    AddCrashLane();
+    AddCrashButtons();
+    AddServices();
     const Pose start = StartOn(Ground::Asphalt);
-    Resources::LoadTemplate(SaloonTemplate)->Instantiate(start.position, start.rotation).SetName("Saloon");
+    Resources::LoadTemplate(CatalogueTemplate(Models::CarKind::Saloon))
+        ->Instantiate(start.position, start.rotation)
+        .SetName("Saloon");
 }
 
 }  // namespace Tavrin::Content::ProvingGround

@@ -3,6 +3,7 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/effects/Zelk_SkidmarksManager.h"
 
 using namespace engine;
@@ -113,6 +114,16 @@ void Transport(Zelk_CarController* vehicle, Vec3 position, Quat rotation) {
 
 void Transport(Zelk_CarController* vehicle, Vec3 position, Quat rotation, bool resetVelocity) {
     Zelk_SceneManager::Instance().Transport(vehicle, position, rotation, resetVelocity);
+}
+
+void Repair(Zelk_CarController& vehicle) {
+    if (Zelk_Damage* damage = vehicle.Damage())
+        damage->repairNow = true;
+}
+
+void Repair() {
+    if (Zelk_CarController* vehicle = Zelk_SceneManager::Instance().activePlayerVehicle)
+        Repair(*vehicle);
 }
 
 void CleanSkidmarks() {

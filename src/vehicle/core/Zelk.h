@@ -36,6 +36,11 @@ void Transport(Zelk_CarController* vehicle, engine::Vec3 position, engine::Quat 
 /// Moves the vehicle alone.
 void Transport(Zelk_CarController* vehicle, engine::Vec3 position, engine::Quat rotation, bool resetVelocity);
 
+/// Asks the vehicle's damage to be put right; it needs a damage part.
+void Repair(Zelk_CarController& vehicle);
+/// The same for the player's vehicle, when there is one.
+void Repair();
+
 void CleanSkidmarks();
 /// Those of one ground.
 void CleanSkidmarks(int index);

@@ -6,6 +6,7 @@
 #include "vehicle/core/Zelk_Behavior.h"
 #include "vehicle/core/Zelk_Events.h"
 #include "vehicle/core/Zelk_OtherAddons.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/drivetrain/Zelk_Axle.h"
 #include "vehicle/drivetrain/Zelk_Axles.h"
 #include "vehicle/drivetrain/Zelk_Clutch.h"
@@ -269,6 +270,8 @@ void Zelk_CarController::ResetVehicle() {
 
 void Zelk_CarController::OnCollisionEnter(const Collision& collision) {
     Zelk_Events::Event_OnZelkCollision(*this, collision);
+    if (Damage())
+        Damage()->OnCollision(collision);
     if (Particles())
         Particles()->OnCollision(collision);
     if (Audio())

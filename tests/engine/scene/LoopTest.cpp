@@ -20,8 +20,9 @@ struct IClock {
     virtual ~IClock() = default;
 };
 
-struct Clock : Tracked, IClock, Initializable, Disposable {
+struct Clock : Tracked, IClock, Initializable, Tickable, Disposable {
     void Initialize() override { Probe::journal.push_back("Initialize"); }
+    void Tick() override { Probe::journal.push_back("Tick"); }
     void Dispose() override { Probe::journal.push_back("Dispose"); }
 };
 
@@ -103,11 +104,16 @@ TEST_F(Frames, LoadASceneInOrderAndKeepPersistentObjects) {
     EXPECT_EQ(services.Resolve<EarlyProbe>().Name(), "A");
     EXPECT_THROW(services.Resolve<Probe>(), std::logic_error);
 
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "A.Step B.Step Tick A.Frame B.Frame A.Late B.Late");
+
     const Ref<IClock> clock = services.Resolve<IClock>();
     Scene::Register("Second", [] {});
     Scene::Load("Second");
     RunFrames();
     EXPECT_THAT(Probe::Take(), testing::EndsWith("B.Late B.Disable B.Destroy Dispose"));
+    RunFrames();
+    EXPECT_EQ(Probe::Take(), "A.Step A.Frame A.Late");
     EXPECT_EQ(Scene::ActiveIndex(), 1);
     EXPECT_TRUE(Scene::FindObject("A"));
     EXPECT_FALSE(clock);

@@ -1,0 +1,73 @@
+#include "content/vehicles/Telemetry.h"
+
+#include "content/screens/kit/Panels.h"
+#include "content/screens/kit/Texts.h"
+#include "vehicle/effects/Zelk_Telemetry.h"
+
+using namespace engine;
+using namespace Tavrin::Kit;
+
+namespace Tavrin::Content {
+namespace {
+
+constexpr int CanvasOrder = 35;
+constexpr float ColumnWidth = 168;
+
+Zelk_Telemetry::Text Line(Object& column, std::string name) {
+    return AddText(column, std::move(name), "",
+                   {.at = Sized({}, {ColumnWidth, 19}), .type = Type::Caption, .size = 16, .oneLine = true});
+}
+
+}  // namespace
+
+Object& AddTelemetry() {
+    Object& canvas = AddCanvas("Telemetry", CanvasOrder);
+    Object& screen = AddSafeArea(canvas);
+    Object& row =
+        AddRow(screen, "Columns", {.at = Inset(ui::Anchor::BottomLeft, {0, 120}), .tone = Tone::Glass, .spacing = 8});
+    auto& telemetry = canvas.Add<Zelk_Telemetry>();
+
+    Object& drive = AddColumn(row, "Drive", {.spacing = 0});
+    for (auto [label, name] : {std::pair{&telemetry.ABS, "ABS"},
+                               {&telemetry.ESP, "ESP"},
+                               {&telemetry.TCS, "TCS"},
+                               {&telemetry.wheelSpeed, "Wheel Speed"},
+                               {&telemetry.physicalSpeed, "Speed"},
+                               {&telemetry.engineRPM, "Engine RPM"},
+                               {&telemetry.gear, "Gear"},
+                               {&telemetry.finalTorque, "Final Torque"},
+                               {&telemetry.controllable, "Controllable"}})
+        *label = Line(drive, name);
+
+    Object& inputs = AddColumn(row, "Inputs", {.spacing = 0});
+    for (auto [label, name] : {std::pair{&telemetry.throttle_P, "Player Throttle"},
+                               {&telemetry.steer_P, "Player Steer"},
+                               {&telemetry.brake_P, "Player Brake"},
+                               {&telemetry.handbrake_P, "Player Handbrake"},
+                               {&telemetry.clutch_P, "Player Clutch"},
+                               {&telemetry.throttle_V, "Vehicle Throttle"},
+                               {&telemetry.steer_V, "Vehicle Steer"},
+                               {&telemetry.brake_V, "Vehicle Brake"},
+                               {&telemetry.handbrake_V, "Vehicle Handbrake"},
+                               {&telemetry.clutch_V, "Vehicle Clutch"}})
+        *label = Line(inputs, name);
+
+    for (const char* corner : {"Front Left", "Front Right", "Rear Left", "Rear Right"}) {
+        Object& column = AddColumn(row, corner, {.spacing = 0});
+        Zelk_Telemetry::WheelInfo& wheel = telemetry.wheelInfos.emplace_back();
+        for (auto [label, name] : {std::pair{&wheel.wheelName, "Name"},
+                                   {&wheel.RPM_Wheel, "RPM"},
+                                   {&wheel.Torque_Wheel, "Torque"},
+                                   {&wheel.Brake_Wheel, "Brake"},
+                                   {&wheel.Force_Wheel, "Force"},
+                                   {&wheel.Angle_Wheel, "Angle"},
+                                   {&wheel.Sideways_Wheel, "Sideways"},
+                                   {&wheel.Forward_Wheel, "Forward"},
+                                   {&wheel.GroundHit_Wheel, "Ground"}})
+            *label = Line(column, name);
+    }
+    canvas.SetActive(false);
+    return canvas;
+}
+
+}  // namespace Tavrin::Content

@@ -33,17 +33,17 @@ constexpr Settings Levels[LevelCount] = {
      .samples = 4},
 };
 
+constexpr Settings Shrunk(Settings level, float resolution, float reach) {
+    level.resolution = resolution;
+    level.reach = reach;
+    return level;
+}
+
 /// Every pixel is shaded on the processor, so the world's picture is a little smaller, and the upscaling filter that
 /// smooths its edges hides that. The low level gives up the most.
 constexpr Settings SoftwareLevels[LevelCount] = {
-    {.name = "Low", .resolution = 0.5f, .reach = 0.5f, .pixelLights = 2, .shadowMapSize = 1024, .samples = 1},
-    {.name = "Medium",
-     .resolution = 0.85f,
-     .reach = 1,
-     .pixelLights = 4,
-     .shadowMapSize = 2048,
-     .smoothEdges = true,
-     .samples = 1},
+    Shrunk(Levels[0], 0.5f, 0.5f),
+    Shrunk(Levels[1], 0.85f, 1),
     Levels[2],
     Levels[3],
 };

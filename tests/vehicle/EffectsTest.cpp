@@ -7,6 +7,7 @@
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/effects/Zelk_Exhaust.h"
 #include "vehicle/effects/Zelk_Skidmarks.h"
+#include "vehicle_control/ui/Zelk_Visual_Dashboard.h"
 
 using namespace engine;
 
@@ -92,6 +93,21 @@ TEST_F(VehicleEffects, TheFlamesStopWithTheEngine) {
     RunFrames(5);
     EXPECT_FALSE(pipe.popping);
     EXPECT_FALSE(pipe.Owner().Descendant("Flame").Require<ParticleSystem>().emissionEnabled);
+}
+
+TEST_F(VehicleEffects, ASteeringWheelAtRestTurnsBackToItsRest) {
+    AddCar([](const Tavrin::Content::BuiltVehicle& built) {
+        auto& dashboard = built.AddAddon<Zelk_Visual_Dashboard>("Dashboard");
+        dashboard.steeringWheel = dashboard.Owner().AddChild("Steering Wheel");
+    });
+    const Object& wheel = car->Owner().Descendant("Steering Wheel");
+    ASSERT_EQ(wheel.LocalRotation(), Quat());
+    pedals->steerInput = 1;
+    RunFor(1);
+    ASSERT_GT(Angle(wheel.LocalRotation(), Quat()), 30);
+    pedals->steerInput = 0;
+    RunFor(2);
+    EXPECT_LT(Angle(wheel.LocalRotation(), Quat()), 1);
 }
 
 }  // namespace

@@ -212,10 +212,13 @@ void GameplayEntryPoint::RegisterPlayerModes() {
         .RegisterState(std::make_shared<NPCInteractionState>(_stateMachine, input, *_fpsHud, *_playerView));
 }
 
-/// The saved game's active car; failing that the configured one, which is added when the save lacks it too.
+/// The saved game's active car, fitted to its configuration; failing that the configured one, which is added when the
+/// save lacks it too.
 Car::CarState* GameplayEntryPoint::ChooseActiveCar() {
-    if (Car::CarState* active = _storageService->GetCarState(_storageService->GetActiveCarId()))
+    if (Car::CarState* active = _storageService->GetCarState(_storageService->GetActiveCarId())) {
+        _carStateConfig->Mend(*active);
         return active;
+    }
     if (!_storageService->GetCarState(_carStateConfig->ID))
         _storageService->TryAddCar(_carStateConfig->GetCarState());
     _storageService->SetActiveCarId(_carStateConfig->ID);

@@ -1,4 +1,5 @@
 #include "support/Program.h"
+#include "autoplay/Player.h"
 #include "engine/core/Text.h"
 #include "engine/storage/DataFolder.h"
 
@@ -62,6 +63,43 @@ TEST_F(ProgramTest, ItOpensAWindowAndQuitsOnAnInterrupt) {
     const VirtualDisplay display;
     Program game = Launch("--size 640x360");
     EXPECT_THAT(display.Do("search --sync --name Tavrin getwindowgeometry"), HasSubstr("640x360"));
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+}
+
+TEST_F(ProgramTest, ItTakesRealClicksAndKeysAndQuitsByItsExitButton) {
+    // Where the button lies, as a player of code finds it at the same size.
+    TemporaryFolder elsewhere;
+    autoplay::Player finder(elsewhere.Path());
+    finder.Start({.scene = "MainMenu", .input = autoplay::Input::Keyboard, .size = {640, 360}});
+    finder.AwaitControl("Exit");
+    const engine::Vec2 exit = autoplay::Target("Exit").PressPoint();
+    finder.Quit();
+
+    const VirtualDisplay display;
+    Program game = Launch("--size 640x360 --input keyboard --scene MainMenu");
+    display.Do("search --sync --name Tavrin windowfocus --sync");
+    ASSERT_TRUE(game.AwaitOutput("Main menu entry point")) << game.Output();
+    display.Do("key Down key Up mousemove --window %1 320 180 sleep 0.3");
+    display.Do(engine::Format("search --name Tavrin mousemove --window %1 {0} {1} sleep 0.3 click 1",
+                              engine::RoundToInt(exit.x), 360 - engine::RoundToInt(exit.y)));
+    EXPECT_EQ(game.Finish(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr("Application shutdown"));
+}
+
+TEST_F(ProgramTest, AnInstalledCopyRunsFromAnywhereWithItsAssetsEntryAndIcon) {
+    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    TemporaryFolder prefix;
+    Program install({"cmake", "--install", build, "--prefix", prefix.Path()});
+    ASSERT_EQ(install.Finish(), 0) << install.Output();
+    for (const char* file : {"share/applications/tavrin.desktop", "share/icons/hicolor/256x256/apps/tavrin.png",
+                             "share/tavrin/Localization/l10n.json"})
+        EXPECT_TRUE(std::filesystem::exists(prefix.Path() + "/" + file)) << file;
+
+    const VirtualDisplay display;
+    Program game({"sh", "-c", "cd / && exec \"$0\" \"$@\"", prefix.Path() + "/bin/tavrin", "--data", data.Path(),
+                  "--size", "640x360", "--scene", "MainMenu"});
+    EXPECT_TRUE(game.AwaitOutput("Main menu entry point")) << game.Output();
     game.Signal(SIGINT);
     EXPECT_EQ(game.Finish(), 0) << game.Output();
 }

@@ -85,6 +85,34 @@ TEST_F(Storage, AConfigurationWarnsOfAnUnknownParent) {
     EXPECT_EQ(log.Count("Blok is null"), 1);
 }
 
+TEST_F(Storage, ASpoiledSavedCarIsFittedToItsConfigurationKeepingWhatWasInstalled) {
+    CarStateConfig config;
+    config.ID = "Saloon";
+    config.DetailConfigs = {{.ID = "Block"},
+                            {.ID = "Head", .AmountOfInteractionForAssemble = 2, .ParentsIDs = {"Block"}},
+                            {.ID = "Wheel", .CanDriveWithout = true}};
+    CarState saved{
+        .ID = "Saloon",
+        .Details = {{.ID = "Head", .ParentIDs = {"Head"}, .IsInstalled = true, .ScrewStates = {{.Index = 9}}},
+                    {.ID = "Block", .IsInstalled = true},
+                    {.ID = "Turbine", .IsInstalled = true}}};
+    config.Mend(saved);
+
+    ASSERT_EQ(saved.Details.size(), 3u);
+    EXPECT_EQ(saved.Details[0].ID, "Block");
+    EXPECT_TRUE(saved.Details[0].IsInstalled);
+    EXPECT_THAT(saved.Details[0].ChildrenIds, ElementsAre("Head"));
+    EXPECT_THAT(saved.Details[1].ParentIDs, ElementsAre("Block"));
+    EXPECT_TRUE(saved.Details[1].IsInstalled);
+    EXPECT_EQ(saved.Details[1].ScrewStates.size(), 2u) << "screws of another count are the configuration's";
+    EXPECT_FALSE(saved.Details[2].IsInstalled) << "a missing detail comes as configured";
+    EXPECT_TRUE(saved.Details[2].CanDriveWithout);
+
+    CarState other{.ID = "Van", .Details = {{.ID = "Turbine"}}};
+    config.Mend(other);
+    EXPECT_EQ(other.Details.size(), 1u) << "another car is left alone";
+}
+
 TEST_F(Storage, ACarStaysInPlaceWhileOthersAreAdded) {
     storage.Init(DefaultCar());
     const CarState* saloon = storage.GetCarState("Saloon");

@@ -25,4 +25,21 @@ CarState CarStateConfig::GetCarState() const {
     return car;
 }
 
+void CarStateConfig::Mend(CarState& saved) const {
+    if (saved.ID != ID)
+        return;
+    CarState mended = GetCarState();
+    for (CarDetailState& detail : mended.Details) {
+        const CarDetailState* stored = saved.FindDetail(detail.ID);
+        if (!stored)
+            continue;
+        detail.IsInstalled = stored->IsInstalled;
+        if (stored->ScrewStates.size() == detail.ScrewStates.size()) {
+            for (std::size_t index = 0; index < detail.ScrewStates.size(); ++index)
+                detail.ScrewStates[index].IsScrewed = stored->ScrewStates[index].IsScrewed;
+        }
+    }
+    saved.Details = std::move(mended.Details);
+}
+
 }  // namespace Tavrin::Car

@@ -24,6 +24,9 @@ struct CarStateConfig : engine::Asset {
     FIELDS(CarStateConfig, ID, DetailConfigs)
 
     CarState GetCarState() const;
+    /// Fits a saved car of this id to this configuration, whatever the file held: the details and their tree become
+    /// the configuration's, while whether each is installed, and its screws, stay as they were saved.
+    void Mend(CarState& saved) const;
 };
 
 }  // namespace Tavrin::Car

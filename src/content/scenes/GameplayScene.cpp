@@ -4,7 +4,9 @@
 #include "content/screens/WindowCanvas.h"
 #include "content/screens/driving/CarButtons.h"
 #include "content/town/Town.h"
+#include "content/town/Traffic.h"
 #include "content/workshop/Workshop.h"
+#include "engine/render/Camera.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
@@ -26,8 +28,10 @@ void AddVehicleManager() {
 void BuildGameplayScene() {
     AddVehicleManager();
     const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
-    AddWorkshop(garage);
+    const Workshop workshop = AddWorkshop(garage);
     AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
+    Town::AddTraffic(workshop.car.Owner().Descendant("Chase Camera").GetInChildren<Camera>(Inactive::Include),
+                     Town::Hour::Dusk);
     AddCarButtons();
     AddWindowCanvas(WindowOrder);
 }

@@ -112,7 +112,9 @@ void ConnectDrivetrain(Object& root, Parts& parts, Drive drive) {
     parts.engine.UpdateMaximumSpeed();
 }
 
-Collider& AddHull(Object& root, const std::vector<Bounds>& boxes, const Zelk_Settings& settings) {
+}  // namespace
+
+Collider& AddHull(Object& root, const std::vector<Bounds>& boxes, std::shared_ptr<PhysicsMaterial> material) {
     auto corners = std::make_shared<Mesh>();
     for (const Bounds& box : boxes) {
         for (int corner = 0; corner < 8; ++corner)
@@ -123,11 +125,9 @@ Collider& AddHull(Object& root, const std::vector<Bounds>& boxes, const Zelk_Set
     auto& hull = AddOnChild<MeshCollider>(root, "Hull");
     hull.SetConvex(true);
     hull.SetSharedMesh(corners);
-    hull.SetMaterial(settings.vehicleColliderMaterial);
+    hull.SetMaterial(std::move(material));
     return hull;
 }
-
-}  // namespace
 
 VehicleDescription DescribeVehicle(const Models::CarLayout& layout, std::vector<std::string> figures) {
     const auto& [frontLeft, frontRight, rearLeft, rearRight] = layout.wheels;
@@ -163,7 +163,7 @@ BuiltVehicle BuildVehicle(Object& root, const VehicleDescription& description) {
     ConnectDrivetrain(root, parts, description.drive);
 
     return {.car = car,
-            .hull = AddHull(root, description.hull, *settings),
+            .hull = AddHull(root, description.hull, settings->vehicleColliderMaterial),
             .wheels = wheels,
             .addons = AddOnChild<Zelk_OtherAddons>(root, "Addons").Owner()};
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Collider;
-}
+struct PhysicsMaterial;
+}  // namespace engine
 
 namespace Tavrin::Models {
 struct CarLayout;
@@ -59,6 +60,10 @@ struct BuiltVehicle {
         return addons.AddChild(std::move(name)).Add<Addon>();
     }
 };
+
+/// The one convex collider around the boxes, on a child "Hull".
+engine::Collider& AddHull(engine::Object& root, const std::vector<engine::Bounds>& boxes,
+                          std::shared_ptr<engine::PhysicsMaterial> material);
 
 /// Makes `root` a vehicle that drives: body, hull, drivetrain, axles, wheels, input, stability, aerodynamics and an
 /// empty add-on manager. What it looks like is the caller's to add. Call it on a template, while a scene is being

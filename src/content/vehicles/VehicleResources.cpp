@@ -4,6 +4,7 @@
 #include "content/sounds/VehicleSounds.h"
 #include "content/vehicles/EffectTemplates.h"
 #include "content/vehicles/Grounds.h"
+#include "content/vehicles/TrafficCars.h"
 #include "engine/core/Application.h"
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_Settings.h"
@@ -38,6 +39,7 @@ void RegisterVehicleResources() {
     RegisterEffectTemplates();
     RegisterGrounds();
     Resources::Register<Zelk_Settings>("Zelk_Settings", MakeSettings);
+    RegisterTrafficResources();
 }
 
 }  // namespace Tavrin::Content

@@ -52,4 +52,9 @@ void StartGameplayScene();
 /// Deletes the profile and every preference, the saved game included, and loads the active scene again.
 void ResetGame();
 
+/// Switches every traffic car off; the spawner brings new ones around the camera.
+void DisableTrafficForAWhile();
+/// Switches the traffic's container off, or on again with its cars renewed.
+void ToggleTrafficPermanently(bool state);
+
 }  // namespace Pelto

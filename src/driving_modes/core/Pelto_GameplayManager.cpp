@@ -21,6 +21,8 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle_control/traffic/Mirn_CarController.h"
+#include "vehicle_control/traffic/Mirn_SceneManager.h"
 
 using namespace engine;
 using Tavrin::Analytics::FirebaseManager;
@@ -206,6 +208,10 @@ void Pelto_GameplayManager::BeginMission(APelto_Mission& mission) {
     mission.SetRunning(true);
     StartMission(mission.CountDownSeconds());
     Pelto_UI_Informer::Tell(mission.misssionStartInfo);
+    if (mission.traffic)
+        Pelto::DisableTrafficForAWhile();
+    else
+        Pelto::ToggleTrafficPermanently(false);
     Pelto_Events::Event_OnMissionChanged();
 }
 
@@ -240,6 +246,7 @@ void Pelto_GameplayManager::MissionCompleted(bool success) {
             Pelto_UI_Informer::Tell(mission->missionFailedInfo);
         mission->SetRunning(false);
     }
+    Pelto::ToggleTrafficPermanently(true);
     currentMission = defaultMission;
     timeLimit = NoTimeLimit;
     Pelto_Events::Event_OnMissionCompleted();
@@ -301,6 +308,11 @@ void Pelto_GameplayManager::CheckIsDay() const {
     for (Zelk_CarController* vehicle : Zelk_SceneManager::Instance().allVehicles) {
         if (vehicle && vehicle->Lights())
             vehicle->Lights()->lowBeamHeadlights = !isDay;
+    }
+    if (const Mirn_SceneManager* traffic = Mirn_SceneManager::Existing()) {
+        for (Mirn_CarController* vehicle : traffic->allVehicles)
+            if (vehicle)
+                vehicle->isNight = !isDay;
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include <mutex>
 
-/// A script of which a scene has one. T is the derived class.
-template <class T>
-class Zelk_Singleton : public Zelk_GenericComponent {
+/// A script of which a scene has one. T is the derived class; another family puts its own base in `Base`.
+template <class T, class Base = Zelk_GenericComponent>
+class Zelk_Singleton : public Base {
 public:
     /// The scene's own, else a new one on an object named after the class.
     static T& Instance() {

@@ -194,8 +194,7 @@ void Mirn_CarController::Raycasts() {
         if (!raycastedVehicle)
             raycastedVehicle = struck.GetInParents<Mirn_CarController>();
         raycastHitDistance = struck.Layer() == Layers::IgnoreRaycast ? 0.f : best->distance;
-        static const int lightLayer = Layers::Find(TrafficLightLayer);
-        stoppedForReason = struck.Layer() == lightLayer;
+        stoppedForReason = struck.Layer() == Layers::Find(TrafficLightLayer);
     }
     if (const Mirn_CarController* ahead = raycastedVehicle) {
         if (ahead->stoppedForReason || ahead->currentSpeed >= 2 || ahead->waitingAtWaypoint > 0)

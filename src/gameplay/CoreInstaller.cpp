@@ -1,6 +1,8 @@
 #include "gameplay/CoreInstaller.h"
 
 #include "engine/core/Application.h"
+#include "quests/engine/QuestManager.h"
+#include "quests/taxi/TaxiManager.h"
 #include "workshop/assembly/CarConstructorService.h"
 #include "workshop/assembly/CarConstructorVisualisationService.h"
 #include "workshop/assembly/CarController.h"
@@ -23,6 +25,10 @@ using Services::StorageService;
 void CoreInstaller::InstallBindings(Container& container) {
     container.Bind<LineHelper>().FromInstance(_playerView->LineHelper);
     container.Bind<UICarTouchInputCustomPanel, ICarInput>().FromScene();
+    container.Bind<Quests::TaxiManager>().FromScene();
+    container.BindAs<Quests::TaxiModeSwitch, ITaxiMode>().FromFactory(
+        [] { return std::make_shared<Quests::TaxiModeSwitch>(Scene::Find<Quests::TaxiManager>(Inactive::Include)); });
+    container.Bind<Quests::QuestManager>().FromScene();
     container.Bind<StorageService>();
     container.Bind<RayCastParsedData, IRayCastParsedDataReadOnly>();
     container.Bind<CarData>();

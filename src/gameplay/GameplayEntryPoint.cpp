@@ -116,9 +116,12 @@ Task<> GameplayEntryPoint::InitServices() {
     _playerView->Setup(_playerConfig, _playerData, _raycastConfig, *_rayCastParsedData);
     SetUpHighlights();
     BuildPlayerControllers();
+    if (_marketMenu)
+        _marketMenu->Init(_stateMachine, _storageService.get(), RuntimeServices::Gameplay());
     SetActiveCarInContext();
     RegisterPlayerModes();
     _stateMachine.SetState<FPSState>();
+    InitQuestHud();
 
     _carController->InitCar(ChooseActiveCar(), *_carView);
     SetActiveCarInContext();
@@ -210,6 +213,12 @@ void GameplayEntryPoint::RegisterPlayerModes() {
         .RegisterState(std::make_shared<GetInCarState>(_stateMachine, *_carController))
         .RegisterState(std::make_shared<GetOutCarState>(_stateMachine, *_carController))
         .RegisterState(std::make_shared<NPCInteractionState>(_stateMachine, input, *_fpsHud, *_playerView));
+}
+
+void GameplayEntryPoint::InitQuestHud() {
+    Quests::QuestManager* questManager = _questManager ? _questManager.Get() : Scene::Find<Quests::QuestManager>();
+    if (_questUI && questManager)
+        _questUI->Init(_stateMachine, questManager);
 }
 
 /// The saved game's active car, fitted to its configuration; failing that the configured one, which is added when the

@@ -5,6 +5,8 @@
 #include "foundation/storage/CarStateConfig.h"
 #include "foundation/storage/StorageService.h"
 #include "gameplay/GameplayContext.h"
+#include "quests/hud/QuestHud.h"
+#include "quests/market/MarketMenuView.h"
 #include "workshop/assembly/CarMetaData.h"
 #include "workshop/assembly/HighlightConfiguration.h"
 #include "workshop/assembly/ICarConstructorService.h"
@@ -36,12 +38,16 @@ public:
     std::shared_ptr<Characters::RayCastConfig> _raycastConfig;
     engine::Ref<Characters::PlayerView> _playerView;
     engine::Ref<UI::FpsHudView> _fpsHud;
+    engine::Ref<UI::MarketMenu::MarketMenuView> _marketMenu;
+    engine::Ref<UI::Quests::QuestUIController> _questUI;
+    engine::Ref<Quests::QuestManager> _questManager;  ///< optional
     engine::Ref<Car::CarView> _carView;
     engine::Ref<engine::Object> _detachedDetailsContainer;
     engine::Ref<Input::UIButton> _assembleButton;                        ///< optional
     std::vector<engine::Ref<Car::DetachedDetailView>> _preparedDetails;  ///< loose details placed by hand
     FIELDS(GameplayEntryPoint, _playerConfig, _highlightConfiguration, _carData, _carRotateConfig, _carStateConfig,
-           _raycastConfig, _playerView, _fpsHud, _carView, _detachedDetailsContainer, _assembleButton, _preparedDetails)
+           _raycastConfig, _playerView, _fpsHud, _marketMenu, _questUI, _questManager, _carView,
+           _detachedDetailsContainer, _assembleButton, _preparedDetails)
 
     void Inject(engine::Container& services) override;
     void Init(DI::DIContainer& parentContainer) override;
@@ -66,6 +72,7 @@ private:
     InputCommandMap GetInputCommands();
     void SetActiveCarInContext();
     void RegisterPlayerModes();
+    void InitQuestHud();
     Car::CarState* ChooseActiveCar();
 
     std::shared_ptr<Services::StorageService> _storageService;

@@ -162,17 +162,25 @@ void Mechanic::WalkStraightTo(Vec3 place) {
 }
 
 void Mechanic::Approach(const Object& thing) {
-    // A walk can end a little off its mark, from where the view may be worse.
+    // A walk can end a little off its mark, from where the view may be worse: the next try goes elsewhere.
+    constexpr float Elsewhere = 0.3f;  // metres from a place that has failed
+    std::vector<Vec3> failed;
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::optional<Vec3> aim;
-        const auto way =
-            FindFootpath(Body().Position(), [&](Vec3 place) { return (aim = AimPointFrom(place, thing)).has_value(); });
+        const auto untried = [&](Vec3 place) {
+            return std::ranges::none_of(failed,
+                                        [&](Vec3 spot) { return Distance(Flat(spot), Flat(place)) < Elsewhere; });
+        };
+        const auto way = FindFootpath(Body().Position(), [&](Vec3 place) {
+            return untried(place) && (aim = AimPointFrom(place, thing)).has_value();
+        });
         if (!way)
             break;
         Follow(*way);
         LookAt(*aim);
         if (WouldSee(Eye().Position(), Eye().Position() + Eye().Forward(), thing))
             return;
+        failed.push_back(Body().Position());
     }
     throw Failure("There is no place from which to reach " + thing.Path());
 }

@@ -1,9 +1,13 @@
 #include "content/missions/DrivingModes.h"
 
+#include "content/missions/Errands.h"
+#include "content/missions/Guidance.h"
 #include "content/missions/MissionBoard.h"
+#include "content/missions/Police.h"
 #include "content/missions/Races.h"
 #include "content/screens/driving/MissionHud.h"
 #include "content/screens/kit/Theme.h"
+#include "content/sounds/Music.h"
 #include "content/town/Places.h"
 #include "driving_modes/core/Pelto_GameplayManager.h"
 #include "driving_modes/core/Pelto_SceneManager.h"
@@ -46,9 +50,13 @@ Pelto_GameplayManager& AddDrivingModes(PlayerCar car, Town::Hour hour) {
 
     const MissionBoard board(root);
     AddRaces(board);
+    AddErrands(board);
     AddShowroomMarker(root);
+    AddPolice(root);
 
-    AddMissionHud();
+    Pelto_UI_Manager& hud = AddMissionHud();
+    AddMinimap(root, hud);
+    AddSoundtrack();
     return controller;
 }
 

@@ -1,5 +1,6 @@
 #include "content/missions/DrivingSettings.h"
 
+#include "content/missions/DrivingTemplates.h"
 #include "content/missions/FinishArch.h"
 #include "content/missions/RaceSigns.h"
 #include "content/missions/RaceTracks.h"
@@ -19,6 +20,7 @@ std::shared_ptr<Pelto_Settings> MakeSettings() {
     settings->raceFinisher = BuildRaceFinisher(Object::CreateTemplate("Finisher"));
     settings->racerVehicle = BuildRacer(Object::CreateTemplate("Racer"), {});
     settings->raceChevronPathIndicatorConfig = MakeChevronConfig();
+    FillDrivingTemplates(*settings);
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/GameplayScene.h"
 
 #include "content/missions/DrivingModes.h"
+#include "content/quests/Quests.h"
 #include "content/screens/WindowCanvas.h"
 #include "content/screens/driving/CarButtons.h"
 #include "content/town/Town.h"
@@ -29,6 +30,7 @@ void BuildGameplayScene() {
     AddVehicleManager();
     const Town::Garage garage = Town::AddTown(Town::Hour::Dusk);
     const Workshop workshop = AddWorkshop(garage);
+    AddQuests(workshop);
     AddDrivingModes(PlayerCar::Workshop, Town::Hour::Dusk);
     Town::AddTraffic(workshop.car.Owner().Descendant("Chase Camera").GetInChildren<Camera>(Inactive::Include),
                      Town::Hour::Dusk);

@@ -64,7 +64,8 @@ ComputerCar BuildComputerCar(Object& root, const ComputerCarDescription& descrip
     const BuiltVehicle vehicle = BuildRunningGear(root, model, description);
     AddBodywork(root, model, description.paint);
     BringToLife(vehicle, model.layout, LampDetail::Simple);
-    vehicle.AddPart<Zelk_Lod>("Level Of Detail");
+    if (description.levelOfDetail)
+        vehicle.AddPart<Zelk_Lod>("Level Of Detail");
     return {vehicle, AddDriver(vehicle, model.layout, description.driverFigures)};
 }
 

@@ -13,6 +13,8 @@ struct ComputerCarDescription {
     std::vector<std::string> figures{"vehicles/saloon.json"};
     /// JSON files that set the driver's fields, each written over the last.
     std::vector<std::string> driverFigures{"vehicles/computer_driver.json"};
+    /// Off for a car that must stay whole while far away: the cheap form drops its repair.
+    bool levelOfDetail = true;
 };
 
 struct ComputerCar {

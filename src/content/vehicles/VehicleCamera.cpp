@@ -1,6 +1,8 @@
 #include "content/vehicles/VehicleCamera.h"
 
+#include "content/GameLayers.h"
 #include "content/models/CarLayout.h"
+#include "driving_modes/missions/Pelto_Camera.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/AssetFiles.h"
@@ -30,9 +32,13 @@ Zelk_Camera& AddVehicleCamera(Object& rig) {
     AddSceneCameras();
     Object& eye = rig.AddChild("Pivot").AddChild("Vehicle Camera");
     eye.SetTag(Camera::MainTag);
-    eye.Add<Camera>();
+    // The minimap's plan and icons are for its own camera.
+    eye.Add<Camera>().cullingMask = ~LayerMask::Of(GameLayers::Minimap);
     eye.Add<AudioListener>();
-    return rig.Add<Zelk_Camera>([](Zelk_Camera& camera) { AssetFiles::ReadInto("vehicles/camera.json", camera); });
+    auto& camera =
+        rig.Add<Zelk_Camera>([](Zelk_Camera& camera) { AssetFiles::ReadInto("vehicles/camera.json", camera); });
+    rig.Add<Pelto_Camera>();
+    return camera;
 }
 
 void AddCameraMounts(const BuiltVehicle& vehicle, const Models::CarLayout& layout) {

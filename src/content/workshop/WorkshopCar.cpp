@@ -171,7 +171,10 @@ Car::CarView& AddWorkshopCar(Pose pose) {
     car.Add<Car::CarFreezeController>();
     // The chase camera aims at the middle as first measured, which must not be with a door open.
     vehicle.car.CenterPosition();
-    car.Add<Pelto_Player>().damageMP = 0;  // Nothing would give a wrecked car back to the player.
+    auto& status = car.Add<Pelto_Player>();
+    status.damageMP = 0;  // Nothing would give a wrecked car back to the player.
+    // Enough that one fast pass by a police car starts a chase.
+    status.felonyMultiplier = 0.06f;
     car.SetPose(pose.position, pose.rotation);
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include "driving_modes/core/Pelto_SceneManager.h"
 #include "engine/render/Camera.h"
+#include "vehicle/effects/Zelk_AudioSource.h"
 
 using namespace engine;
 
@@ -15,4 +16,9 @@ void APelto_Component::FaceMainCamera(Object* sign) {
     const Camera* camera = Camera::Main();
     if (sign && camera)
         sign->SetRotation(camera->Owner().Rotation());
+}
+
+void APelto_Component::PlayOnce(const std::shared_ptr<AudioClip>& clip) {
+    if (clip)
+        Zelk_AudioSource::NewAudioSource(Owner(), clip->name, 0, 0, 1, clip, false, true, true);
 }

@@ -3,6 +3,10 @@
 #include "driving_modes/core/Pelto_Fwd.h"
 #include "engine/scene/Scene.h"
 
+namespace engine {
+class AudioClip;
+}
+
 /// The base of the driving modes' scene components.
 class APelto_Component : public engine::Component {
 public:
@@ -12,6 +16,8 @@ public:
 protected:
     /// Turns a floating sign the way that the main camera looks. Does nothing without either.
     static void FaceMainCamera(engine::Object* sign);
+    /// Plays a clip once at this object, from a flat source that goes when it is done. Does nothing without a clip.
+    void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
 
 private:
     engine::Ref<Pelto_SceneManager> sceneManager;

@@ -4,6 +4,8 @@
 
 class APelto_Mission;
 class APelto_Vehicle;
+class Pelto_AI_Cop;
+class Pelto_CopsManager;
 class Pelto_ArrowIndicator;
 class Pelto_EngineSmoke;
 class Pelto_GameplayManager;

@@ -100,6 +100,12 @@ Pelto_Player* Pelto_GameplayManager::CurrentPlayer() {
     return controller ? controller->player.Get() : nullptr;
 }
 
+Pelto_Player* Pelto_GameplayManager::GameplayPlayerOf(const Collider& collider) {
+    Pelto_Player* owner = Pelto_Player::Of(collider);
+    Pelto_Player* player = CurrentPlayer();
+    return owner && player && &owner->Owner() == &player->Owner() ? player : nullptr;
+}
+
 bool Pelto_GameplayManager::OnMission() const {
     return currentMission && defaultMission && currentMission.Get() != defaultMission.Get();
 }

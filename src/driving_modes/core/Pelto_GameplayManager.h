@@ -3,6 +3,10 @@
 #include "driving_modes/core/APelto_Component.h"
 #include "driving_modes/core/Pelto_GameStates.h"
 
+namespace engine {
+class Collider;
+}
+
 /// Runs the driving modes of a scene: the current mission with its countdown, time limit and result, and the turning of
 /// the driving score into profile money.
 class Pelto_GameplayManager : public APelto_Manager {
@@ -32,6 +36,8 @@ public:
     static Pelto_GameplayManager* Instance();
     /// The player of the scene's controller, or none.
     static Pelto_Player* CurrentPlayer();
+    /// The controller's player when the collider belongs to its car; none for every other car.
+    static Pelto_Player* GameplayPlayerOf(const engine::Collider& collider);
 
     bool OnMission() const;
     /// The race that is being played, or none.

@@ -3,6 +3,8 @@
 #include "driving_modes/core/Pelto_Events.h"
 #include "driving_modes/core/Pelto_GameplayManager.h"
 #include "driving_modes/core/Pelto_SceneManager.h"
+#include "driving_modes/missions/Pelto_AI_Cop.h"
+#include "driving_modes/missions/Pelto_CopsManager.h"
 #include "driving_modes/missions/Pelto_MissionPlaces.h"
 #include "driving_modes/missions/Pelto_RacePositioner.h"
 #include "driving_modes/missions/WaypointPaths.h"
@@ -31,6 +33,8 @@ constexpr float FineRate = 30;
 constexpr float EscapeSpeed = 40;
 constexpr float WantedFelony = 25;
 constexpr float RepeatedRammingFelony = 10;
+
+constexpr float PoliceNearbyDistance = 100;  ///< metres
 
 constexpr float HarmlessContactSpeed = 5;  ///< m/s
 constexpr float ImpulsePerDamage = 3000;   ///< N s
@@ -85,11 +89,27 @@ void Pelto_Player::OnFrame() {
     if (Time::Scale() == 0)
         return;
 
+    policeNearby = PoliceNearby();
+    inPursue = PoliceInPursue();
     timeForGarage = garaging ? timeForGarage + Time::Delta() : 0;
     Scores();
     CheckBusted();
     CheckReset();
     CheckTrackDistance();
+}
+
+bool Pelto_Player::PoliceNearby() {
+    const Pelto_CopsManager* police = Pelto_CopsManager::Instance();
+    return police && std::ranges::any_of(police->allCops, [this](const Pelto_AI_Cop* cop) {
+               return cop && Distance(cop->Owner().Position(), Owner().Position()) < PoliceNearbyDistance;
+           });
+}
+
+bool Pelto_Player::PoliceInPursue() {
+    const Pelto_CopsManager* police = Pelto_CopsManager::Instance();
+    return police && std::ranges::any_of(police->allCops, [this](const Pelto_AI_Cop* cop) {
+               return cop && cop->InPursue() && cop->targetChase.Get() == this;
+           });
 }
 
 void Pelto_Player::ClearScoreTimers() {
@@ -161,8 +181,12 @@ void Pelto_Player::OnCollisionEnter(const Collision& collision) {
     if (!Alive() || Length(collision.relativeVelocity) < HarmlessContactSpeed)
         return;
     damage = Min(damage + Length(collision.impulse) / ImpulsePerDamage * damageMP, Full);
-    if (!Alive())
+    if (!Alive()) {
         Wrecked();
+        return;
+    }
+    if (collision.object && collision.object->GetInParents<Pelto_AI_Cop>())
+        HitPolice();
 }
 
 void Pelto_Player::HitPolice() {

@@ -44,6 +44,11 @@ public:
     bool CanControl();
     bool OnMission();
 
+    /// A police car stands within 100 m.
+    bool PoliceNearby();
+    /// A police car chases this car.
+    bool PoliceInPursue();
+
     /// One frame's growth of the arrest gauge.
     void Busting();
     void Busted();

@@ -1,11 +1,26 @@
 #include "driving_modes/missions/APelto_Vehicle.h"
 
+#include "driving_modes/core/Pelto_Settings.h"
 #include "driving_modes/missions/WaypointPaths.h"
+#include "driving_modes/ui/Pelto_EngineSmoke.h"
+#include "driving_modes/ui/Pelto_HealthBar.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle_control/ai/Zelk_AI.h"
 
 using namespace engine;
+
+namespace {
+
+template <class T>
+void ShowAddon(Ref<Object>& addon, const Ref<T>& addonTemplate, Object& vehicle, bool shown) {
+    if (!addon && shown && addonTemplate)
+        addon = Instantiate(*addonTemplate, &vehicle).Owner();
+    if (addon)
+        addon->SetActive(shown);
+}
+
+}  // namespace
 
 Zelk_CarController* APelto_Vehicle::CarController() {
     if (!carController)
@@ -58,4 +73,12 @@ bool APelto_Vehicle::TakeHit(const Collision& collision, float impulsePerPoint) 
     if (!IsAlive())
         Wrecked();
     return true;
+}
+
+void APelto_Vehicle::ShowAddons(bool shown) {
+    const Pelto_Settings& settings = Pelto_Settings::OrDefaults();
+    if (settings.showHealthBar)
+        ShowAddon(healthBar, settings.healthBar, Owner(), shown);
+    if (settings.showEngineSmoke)
+        ShowAddon(engineSmoke, settings.engineSmoke, Owner(), shown);
 }

@@ -32,10 +32,14 @@ protected:
 
     /// Hands the path to the driver. Without either it logs that, disables this component and answers false.
     bool JoinPath();
+    /// Shows or hides the health bar and the engine smoke, as far as the settings want them, making them when missing.
+    void ShowAddons(bool shown);
     /// Takes one point of damage for each `impulsePerPoint` N s of a hard contact, and answers whether it was one.
     bool TakeHit(const engine::Collision& collision, float impulsePerPoint);
 
 private:
     engine::Ref<Zelk_CarController> carController;
     engine::Ref<Zelk_AI> ai;
+    engine::Ref<engine::Object> healthBar;
+    engine::Ref<engine::Object> engineSmoke;
 };

@@ -5,6 +5,7 @@ void Pelto_MissionObjective_Race_Vehicle::OnEnable() {
         return;
     damage = 0;
     finished = false;
+    ShowAddons(true);
 }
 
 void Pelto_MissionObjective_Race_Vehicle::OnCollisionEnter(const engine::Collision& collision) {

@@ -10,5 +10,6 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { ShowAddons(false); }
     void OnFrame() override { damage = engine::Clamp(damage, 0, 100); }
 };

@@ -44,6 +44,15 @@ bool QuestEventBus::HasOccurred(std::string_view name, std::string_view id, std:
            _history.contains(HistoryKey(name));
 }
 
+bool QuestEventBus::HasOccurredWithAnyId(std::string_view name) {
+    if (IsBlank(name))
+        return false;
+    EnsureLoaded();
+    const std::string prefix = std::string(name) + '|';
+    const auto first = _history.lower_bound(prefix);
+    return first != _history.end() && first->starts_with(prefix);
+}
+
 void QuestEventBus::Remove(std::string_view name, std::string_view id, std::string_view id2) {
     if (IsBlank(name))
         return;

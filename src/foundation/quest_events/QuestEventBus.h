@@ -23,6 +23,8 @@ public:
     static void Record(std::string_view name, std::string_view id = {}, std::string_view id2 = {});
     /// An event that was recorded without an id counts for every id.
     static bool HasOccurred(std::string_view name, std::string_view id = {}, std::string_view id2 = {});
+    /// Whether the event was recorded at all, with whatever ids.
+    static bool HasOccurredWithAnyId(std::string_view name);
     /// Also removes the less specific forms of the event.
     static void Remove(std::string_view name, std::string_view id = {}, std::string_view id2 = {});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 
 namespace Tavrin::Quests {
@@ -8,10 +9,20 @@ namespace Tavrin::Quests {
 class QuestTarget : public engine::Component {
 public:
     std::string Id;
-    engine::Ref<engine::Object> _markerPoint;  ///< its own object when not set
-    FIELDS(QuestTarget, Id, _markerPoint)
+    engine::Ref<engine::Object> _markerPoint;  ///< an explicit point for the marker
+    bool _useColliderBoundsCenter = false;     ///< aim at the middle of the object's collider
+    engine::Vec3 _markerOffset;                ///< added to that middle
+    FIELDS(QuestTarget, Id, _markerPoint, _useColliderBoundsCenter, _markerOffset)
 
-    engine::Object& MarkerTransform() const { return _markerPoint ? *_markerPoint : Owner(); }
+    engine::Object& MarkerTransform() const;
+
+private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+    void EnsureAnchor();
+
+    engine::Ref<engine::Object> _runtimeAnchor;
+    engine::Ref<engine::Collider> _cachedCollider;
 };
 
 }  // namespace Tavrin::Quests

@@ -4,6 +4,8 @@
 #include "content/screens/kit/Kit.h"
 #include "driving_modes/ui/Pelto_UI_Informer.h"
 #include "driving_modes/ui/Pelto_UI_Manager.h"
+#include "driving_modes/ui/Pelto_UI_PanelEnablerOnTextChange.h"
+#include "driving_modes/ui/Pelto_UI_TextPopperOnTextChange.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
@@ -58,6 +60,7 @@ void AddMissionGauges(Pelto_UI_Manager& hud, Object& screen) {
     hud.percentageLabel = progress.root;
     hud.percentageText = progress.text;
     hud.percentageFillImage = progress.bar;
+    progress.text.Owner().Add<Pelto_UI_TextPopperOnTextChange>();
     hud.movablePanels.emplace_back(row.Require<ui::Box>());
 }
 
@@ -72,6 +75,7 @@ ui::Label& AddCounter(Object& parent, std::string name, const ui::Placement& at,
 
 void AddCountDown(Pelto_UI_Manager& hud, Object& screen) {
     hud.countDownText = AddCounter(screen, "Countdown", {.offset = {0, 80}}, Palette::Amber);
+    hud.countDownText->Owner().Add<Pelto_UI_TextPopperOnTextChange>();
     hud.countDownLabel = hud.countDownText->Owner().Parent();
     ui::Animator& beat = hud.countDownLabel->Add<ui::Animator>();
     beat.scale = {{0, 1.25f}, {0.25f, 1}, {1, 0.95f}};
@@ -136,6 +140,10 @@ void AddScores(Pelto_UI_Manager& hud, Object& screen) {
     hud.ingamePointsDriftText = AddScore(row, "Drift", "hud_drift");
     hud.ingamePointsStuntText = AddScore(row, "Stunt", "hud_stunt");
     hud.ingamePointsSpeedText = AddScore(row, "Speed", "hud_speed");
+    // Shown while points come in, and faded out once they stop.
+    auto& popper = row.Add<Pelto_UI_PanelEnablerOnTextChange>();
+    popper.targetPanel = row.Add<ui::CanvasGroup>();
+    popper.targetPanel->alpha = 0;
 }
 
 void AddInformer(Object& screen) {

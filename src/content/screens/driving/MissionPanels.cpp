@@ -1,8 +1,12 @@
 #include "content/screens/driving/MissionPanels.h"
 
+#include "content/screens/driving/OptionsPage.h"
 #include "content/screens/kit/Kit.h"
 #include "content/sounds/InterfaceSounds.h"
+#include "driving_modes/ui/Pelto_UI_CanvasGroupFader.h"
 #include "driving_modes/ui/Pelto_UI_KeyInvoker.h"
+#include "driving_modes/ui/Pelto_UI_LayoutGroupElementPopper.h"
+#include "driving_modes/ui/Pelto_UI_SliderHighlighter.h"
 
 using namespace engine;
 using namespace Tavrin::Kit;
@@ -12,6 +16,7 @@ namespace {
 
 constexpr int CanvasOrder = 80;
 constexpr float PanelWidth = 520;
+constexpr float PausePanelWidth = 1080;
 constexpr Key PauseKey = Key::P;
 
 void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*operation)(),
@@ -22,11 +27,28 @@ void Bind(ui::Button& button, Pelto_UI_Manager& hud, void (Pelto_UI_Manager::*op
     invoker.invokerKey = key;
 }
 
+/// Fades in whenever it is shown.
+void FadeIn(Object& window) {
+    window.Add<ui::CanvasGroup>();
+    window.Add<Pelto_UI_CanvasGroupFader>();
+}
+
 Window AddHiddenWindow(Object& screen, std::string name, std::string_view title, std::string_view icon) {
     const Window window = AddWindow(
         screen, std::move(name), {.title = Localized(title), .icon = icon, .width = PanelWidth, .closeButton = false});
+    FadeIn(window.root);
     window.root.SetActive(false);
     return window;
+}
+
+/// A streak of light that sweeps across the button when the pointer comes over it.
+void AddSheen(ui::Button& button) {
+    Object& clip = ui::AddBox(button.Owner(), "Sheen", {.anchor = Anchor::Fill, .floating = true});
+    clip.Add<ui::Clip>();
+    ui::Image& streak =
+        AddShape(clip, "Streak", {.anchor = Anchor::Left, .size = {60, 0}}, Palette::Snow.WithAlpha(0.18f), {});
+    streak.catchesPointer = false;
+    button.Owner().Add<Pelto_UI_SliderHighlighter>([&](Pelto_UI_SliderHighlighter& sheen) { sheen.slider = streak; });
 }
 
 void AddWaysOut(Pelto_UI_Manager& hud, Object& column) {
@@ -36,16 +58,26 @@ void AddWaysOut(Pelto_UI_Manager& hud, Object& column) {
          &Pelto_UI_Manager::MainMenuButton);
 }
 
+/// The ways on at the left, and the options at the right.
 void AddPausePanel(Pelto_UI_Manager& hud, Object& screen) {
-    const Window window = AddHiddenWindow(screen, "Pause Panel", "hud_paused", "pause");
-    Object& fund = AddRow(window.body, "Fund", {.tone = Tone::Well, .padding = Vec2(Metrics::Margin, Metrics::Gap)});
+    const Window window =
+        AddWindow(screen, "Pause Panel",
+                  {.title = Localized("hud_paused"), .icon = "pause", .width = PausePanelWidth, .closeButton = false});
+    FadeIn(window.root);
+    window.root.SetActive(false);
+    Object& columns = AddRow(window.body, "Columns", {.spacing = Metrics::Margin, .align = Vec2(0.5f, 1)});
+    Object& ways = AddColumn(columns, "Ways", {.at = {.size = {420, 0}}});
+    Object& fund = AddRow(ways, "Fund", {.tone = Tone::Well, .padding = Vec2(Metrics::Margin, Metrics::Gap)});
     AddText(fund, "Caption", Localized("hud_driver_fund"), {.at = {.grow = 1}, .color = Palette::Mist});
     hud.moneyText = AddText(fund, "Sum", "", {.type = Type::Figure, .color = Palette::Amber, .oneLine = true});
 
-    Bind(AddButton(window.body, "Resume",
-                   {.label = Localized("hud_resume"), .icon = "play", .tone = Tone::Primary, .key = "P"}),
-         hud, &Pelto_UI_Manager::ResumeGameButton, PauseKey);
-    AddWaysOut(hud, window.body);
+    ui::Button& resume = AddButton(
+        ways, "Resume", {.label = Localized("hud_resume"), .icon = "play", .tone = Tone::Primary, .key = "P"});
+    Bind(resume, hud, &Pelto_UI_Manager::ResumeGameButton, PauseKey);
+    AddSheen(resume);
+    AddWaysOut(hud, ways);
+    ways.Add<Pelto_UI_LayoutGroupElementPopper>();
+    AddOptionsPage(AddColumn(columns, "Options", {.at = {.grow = 1}}), ways, screen, *screen.Parent());
     hud.optionsPanel = window.root;
 }
 

@@ -1,0 +1,83 @@
+#include "content/quests/TaxiJob.h"
+
+#include "content/models/Person.h"
+#include "content/screens/kit/Kit.h"
+#include "content/town/RoadNetwork.h"
+#include "engine/geometry/Shapes.h"
+#include "engine/services/TypeRegistry.h"
+
+using namespace engine;
+using namespace Tavrin::Kit;
+
+namespace Tavrin::Content {
+namespace {
+
+using Quests::Ui::Windows::Taxi::TaxiPresenter;
+using Quests::Ui::Windows::Taxi::TaxiView;
+
+constexpr int RouteCount = 8;
+constexpr float Kerb = 6.3f;  ///< from the centre line, on the right: where passengers wait
+constexpr float RouteStart = 35;
+constexpr float RouteEnd = 165;
+constexpr float TimeDrop = 200;  ///< below the top margin, clear of the mission gauges and the toasts
+
+/// Along the right-hand kerb of one road, in the direction of travel.
+Spline RouteAlong(const Town::Road& road) {
+    std::vector<Vec3> points;
+    for (float distance = RouteStart; distance <= RouteEnd + 0.1f; distance += 10)
+        points.push_back(road.PointAt(distance, Kerb));
+    return Spline::Through(points);
+}
+
+Shape Ring() {
+    constexpr Color Glow = Color::Hex(0xffb840);
+    Shape ring = Shapes::Torus(0.5f, 0.045f, 48, 8).Scale({1, 0.35f, 1}).Move(0, 0.04f, 0);
+    ring += Shapes::Torus(0.43f, 0.012f, 48, 6).Scale({1, 0.5f, 1}).Move(0, 0.03f, 0);
+    return ring.Paint({Glow, int(Models::Finish::Glow)});
+}
+
+Object& PassengerTemplate() {
+    Object& passenger = Object::CreateTemplate("Passenger");
+    Models::AddModel(passenger, "Model",
+                     Models::Person({.coat = Color::Hex(0x35507a),
+                                     .trousers = Color::Hex(0x2b2623),
+                                     .hat = Color::Hex(0xd8d2c6),
+                                     .scarf = Color::Hex(0xe9b93a)}));
+    return passenger;
+}
+
+void BuildTaxiView(Object& root) {
+    Object& screen = AddSafeArea(AddCanvas("Taxi Time", 0, &root));
+    auto& view = root.Add<TaxiView>();
+    view._timeLeftLabel = AddText(screen, "Time Left", "",
+                                  {.at = Inset(Anchor::Top, {0, TimeDrop}),
+                                   .type = Type::Display,
+                                   .align = TextAlign::Center,
+                                   .size = 64,
+                                   .oneLine = true,
+                                   .overWorld = true});
+}
+
+}  // namespace
+
+Quests::TaxiManager& AddTaxiJob() {
+    Resources::RegisterTemplate("TaxiView", BuildTaxiView);
+    TypeRegistry::Add<TaxiPresenter>();
+
+    Object& root = Object::Create("Taxi");
+    auto& routes = root.AddChild("Routes").Add<SplineContainer>();
+    for (int road = 0; road < RouteCount; ++road)
+        routes.splines.push_back(RouteAlong(Town::Roads()[road]));
+
+    Object& ring = root.AddChild("Ring");
+    Models::AddModel(ring, "Model", Ring());
+    ring.SetActive(false);
+
+    auto& taxi = root.Add<Quests::TaxiManager>();
+    taxi._splineContainer = routes;
+    taxi._highlightContainer = ring;
+    taxi._npcTemplate = PassengerTemplate();
+    return taxi;
+}
+
+}  // namespace Tavrin::Content

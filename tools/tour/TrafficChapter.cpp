@@ -69,7 +69,7 @@ const tour::Chapter Traffic("traffic", [](tour::Tourist& player) {
         [](const Mirn_CarController& car) {
             return (car.willTurnLeft || car.willTurnRight) && car.indicatorTimer < 0.1f && car.currentSpeed > 5;
         },
-        9);
+        4);
     PhotographFirst(
         player, "a car at a red light", "red-light",
         [](const Mirn_CarController& car) {

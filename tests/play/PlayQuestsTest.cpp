@@ -207,7 +207,9 @@ TEST_F(PlayQuests, ALatePassengerCostsHalfTheFareAndNeverMoreThanThereIs) {
         player.Wait(58);
         EXPECT_EQ(Storage().GetMoney(), money);
         EXPECT_FALSE(std::isinf(Taxi().GetTimeLeft()));
-        player.Wait(3);
+        // Looked at as soon as the fare is forfeited: the car stands still, and the next passenger may well wait
+        // right beside it.
+        ASSERT_TRUE(player.WaitUntil([&] { return Storage().GetMoney() != money; }, 3)) << "with " << money;
         EXPECT_EQ(Storage().GetMoney(), std::max(0, money - fare / 2)) << "with " << money;
         // A new trip waits at once.
         EXPECT_TRUE(Taxi().IsTaxiMode() && Taxi().Passenger()->ActiveSelf());

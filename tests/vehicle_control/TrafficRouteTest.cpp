@@ -1,5 +1,6 @@
 #include "vehicle_control/TrafficTest.h"
 
+#include "content/GameLayers.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/WheelCollider.h"
@@ -130,6 +131,27 @@ TEST_F(TrafficRoute, ItSignalsATurnOnlyOnceItIsNearIt) {
     ASSERT_TRUE(RunUntil([&] { return car.willTurnRight; }, 20));
     EXPECT_LT(Distance(car.Owner().Position(), Point(lane, 1).Owner().Position()), 40);
     EXPECT_FALSE(car.willTurnLeft);
+}
+
+TEST_F(TrafficRoute, TheNearestOfTheThreeRaysSetsTheGapEvenWhenTheyStrikeTheSameBody) {
+    Mirn_CarController& car = AddCarAt(Point(AddLane({{0, 0, 0}, {0, 0, 200}}), 0));
+    RunFrames(3);
+    // A wall at a slant: the left ray, cast first, meets it farther away than the middle one does.
+    const Vec3 front = car.Owner().Position() + car.Owner().Forward() * (car.bounds.front + 6);
+    Object& wall = Placed("Slanted Wall", front);
+    wall.SetLayer(Tavrin::GameLayers::Obstacle);
+    wall.SetRotation(Euler(0, 35, 0));
+    AddBoxCollider(wall, {8, 3, 1}, {0, 1.5f, 0});
+    car.raycastDistanceOrg = car.raycastDistance = 20;
+    car.raycastOrder = -1;
+    car.hit.clear();
+    car.raycastedVehicle = nullptr;
+
+    car.Raycasts();
+    const float left = car.raycastHitDistance;
+    ASSERT_GT(left, 0);
+    car.Raycasts();
+    EXPECT_LT(car.raycastHitDistance, left - 0.5f);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "vehicle_control/traffic/Mirn_CarController.h"
 #include "vehicle_control/traffic/Mirn_SceneManager.h"
 
+#include <functional>
+
 using namespace engine;
 using namespace Tavrin;
 
@@ -23,6 +25,28 @@ bool SomeoneQueuesBehind() {
     });
 }
 
+/// The first listed traffic car that meets the condition.
+Mirn_CarController* Find(const std::function<bool(const Mirn_CarController&)>& condition) {
+    for (Mirn_CarController* car : Mirn_SceneManager::Instance().allVehicles)
+        if (car && condition(*car))
+            return car;
+    return nullptr;
+}
+
+/// Puts the player's car in the lane a few metres behind a traffic car, so that the chase camera looks at it.
+void FollowBehind(const Mirn_CarController& car, float metres) {
+    const Object& body = car.Owner();
+    Zelk::Transport(&PlayerCar(), body.Position() - body.Forward() * metres + Axis::Up * 0.3f, body.Rotation());
+}
+
+void PhotographFirst(tour::Tourist& player, std::string_view what, const std::string& name,
+                     const std::function<bool(const Mirn_CarController&)>& condition, float metres) {
+    player.Await(what, [&] { return Find(condition) != nullptr; }, 300);
+    FollowBehind(*Find(condition), metres);
+    player.Wait(1.5f);
+    player.Photograph(name);
+}
+
 const tour::Chapter Traffic("traffic", [](tour::Tourist& player) {
     autoplay::Mechanic(player).StartInCar();
     // Short of the town's central junction, in the northbound lane of the avenue.
@@ -36,6 +60,22 @@ const tour::Chapter Traffic("traffic", [](tour::Tourist& player) {
     player.Await("a car behind", SomeoneQueuesBehind, 300);
     player.Wait(1);
     player.Photograph("queue");
+
+    PhotographFirst(
+        player, "a bus", "bus",
+        [](const Mirn_CarController& car) { return car.vehicleType == Mirn_VehicleTypes::VehicleType::Bus; }, 12);
+    PhotographFirst(
+        player, "a car signalling a turn", "turning",
+        [](const Mirn_CarController& car) {
+            return (car.willTurnLeft || car.willTurnRight) && car.indicatorTimer < 0.1f && car.currentSpeed > 5;
+        },
+        4);
+    PhotographFirst(
+        player, "a car at a red light", "red-light",
+        [](const Mirn_CarController& car) {
+            return car.stoppedForReason && !car.raycastedVehicle && car.raycastHitDistance > 0 && car.currentSpeed < 1;
+        },
+        9);
 });
 
 }  // namespace

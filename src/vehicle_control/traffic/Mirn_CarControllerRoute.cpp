@@ -169,8 +169,10 @@ void Mirn_CarController::Raycasts() {
     const Ray ray{body.Position() + body.Rotation() * offset, direction};
     for (const RaycastHit& found :
          Physics::RaycastAll(ray, raycastDistance, {.layers = raycastLayermask, .triggers = Triggers::Hit})) {
-        const bool known =
-            std::ranges::any_of(hit, [&](const RaycastHit& kept) { return kept.collider == found.collider; });
+        // The same body met by another of the three rays is another hit: it may be the nearer one.
+        const bool known = std::ranges::any_of(hit, [&](const RaycastHit& kept) {
+            return kept.collider == found.collider && kept.distance == found.distance && kept.point == found.point;
+        });
         if (!known)
             hit.push_back(found);
     }

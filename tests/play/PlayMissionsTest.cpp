@@ -28,6 +28,8 @@
 #include "play/PlayTest.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
+#include "vehicle_control/traffic/Mirn_CarController.h"
+#include "vehicle_control/traffic/Mirn_SceneManager.h"
 
 using namespace engine;
 using autoplay::Driver;
@@ -108,6 +110,25 @@ TEST_F(PlayMissions, SpeedingPastThePoliceEndsInAChaseAnArrestAndAFine) {
     EXPECT_FALSE(Status().busted);
     EXPECT_TRUE(Car().canControl);
     EXPECT_TRUE(player.WaitUntil([] { return !Status().inPursue; }, 2));
+}
+
+TEST_F(PlayMissions, ThePoliceGetThroughTheTrafficToAWantedCar) {
+    mechanic.StartInCar();
+    // Stopped in the lane some way down Lower Avenue behind the police car that waits there, with traffic about.
+    const Pose lane = Tavrin::Town::Roads()[8].PoseAt(80, Tavrin::Town::LaneOffset);
+    Zelk::Transport(&Car(), lane.position, lane.rotation);
+    const auto trafficNear = [] {
+        return std::ranges::count_if(Mirn_SceneManager::Instance().allVehicles, [](const Mirn_CarController* car) {
+            return car && Distance(car->Owner().Position(), Car().Owner().Position()) < 150;
+        });
+    };
+    player.Await("traffic about", [&] { return trafficNear() >= 2; }, 30);
+    const Pelto_CopsManager& police = *Pelto_CopsManager::Instance();
+    const float start = Distance(police.allCops[0]->Owner().Position(), Car().Owner().Position());
+    EXPECT_GT(start, 50);
+
+    Status().felony = 60;
+    player.Await("the arrest", [] { return Status().busted; }, 90);
 }
 
 TEST_F(PlayMissions, AFastCarGetsAwayFromThePolice) {

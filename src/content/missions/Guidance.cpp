@@ -58,7 +58,9 @@ void AddPlan(Object& root) {
 
 void AddPicture(Pelto_UI_Manager& hud, const Camera& camera) {
     Object& driving = hud.Owner().Descendant("While Driving");
-    Object& frame = ui::AddBox(driving, "Minimap", Inset(Anchor::TopLeft, {}, Vec2(MapSize)));
+    // At the top right, beside the two buttons there: the top left holds the quest's card.
+    constexpr Vec2 BesideButtons{2 * (Metrics::Touch + Metrics::Gap), 0};
+    Object& frame = ui::AddBox(driving, "Minimap", Inset(Anchor::TopRight, BesideButtons, Vec2(MapSize)));
     AddSurface(frame, Tone::Glass);
     ui::Image& picture = AddShape(frame, "Picture", {.anchor = Anchor::Fill, .size = Vec2(-12)}, engine::Colors::White,
                                   {.radius = Metrics::Radius - 6});

@@ -148,9 +148,9 @@ void Compose(Waveform& sound, const Piece& piece) {
         sound.Reverb(1.1f, 0.25f);
         break;
     case Mood::Pursuit:
-        Pad(sound, piece, 0.1f);
-        DrivingBass(sound, piece, 0.22f);
-        Drums(sound, piece, 0.45f);
+        Pad(sound, piece, 0.3f);
+        DrivingBass(sound, piece, 0.24f);
+        Drums(sound, piece, 0.22f);
         Hats(sound, piece, 0.05f);
         sound.Reverb(0.7f, 0.15f);
         break;

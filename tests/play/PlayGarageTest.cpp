@@ -20,6 +20,7 @@
 #include "vehicle/aids/Zelk_Input.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/core/Zelk_RuntimeSettings.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Appearance.h"
@@ -285,6 +286,27 @@ TEST_F(PlayGarage, EveryDemonstrationOpensFromTheMenuRunsAndLeadsBack) {
         player.Tap("Demo Back");
         player.AwaitScene("DemoMenu", 30);
     }
+}
+
+TEST_F(PlayGarage, ADemonstrationThatChangesTheSettingsPutsThemBack) {
+    player.Start({.scene = "DemoMenu"});
+    const Zelk_Settings& settings = *Zelk_RuntimeSettings::ZelkSettingsInstance();
+    const int behavior = settings.behaviorSelectedIndex;
+    const Zelk_Settings::MobileController steering = settings.mobileController;
+
+    player.AwaitControl("Demo API");
+    player.Tap("Demo API");
+    player.AwaitScene("DemoAPI", 30);
+    player.Tap("Demo Commands");
+    player.Tap("API Behavior");
+    player.Tap("API Steering");
+    ASSERT_NE(settings.behaviorSelectedIndex, behavior) << "the demonstration does change them";
+    ASSERT_NE(settings.mobileController, steering);
+
+    player.Tap("Demo Back");
+    player.AwaitScene("DemoMenu", 30);
+    EXPECT_EQ(settings.behaviorSelectedIndex, behavior);
+    EXPECT_EQ(settings.mobileController, steering);
 }
 
 }  // namespace

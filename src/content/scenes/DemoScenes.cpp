@@ -67,6 +67,7 @@ private:
     void OnDestroy() override {
         Zelk_Settings* settings = Zelk_RuntimeSettings::ZelkSettingsInstance();
         if (settings && _kept) {
+            settings->overrideBehavior = _kept->overrideBehavior;
             settings->behaviorSelectedIndex = _kept->behaviorSelectedIndex;
             settings->mobileController = _kept->mobileController;
         }
@@ -91,9 +92,9 @@ public:
         Zelk::SetAutomaticGear(vehicle, _automatic);
     }
     void NextBehavior() {
-        const int count = int(Zelk_Settings::Instance()->behaviorTypes.size());
-        _behavior = count > 0 ? (_behavior + 1) % count : 0;
-        Zelk::SetBehavior(_behavior);
+        const Zelk_Settings* settings = Zelk_RuntimeSettings::ZelkSettingsInstance();
+        const int count = settings ? int(settings->behaviorTypes.size()) : 0;
+        Zelk::SetBehavior(count > 0 ? (settings->behaviorSelectedIndex + 1) % count : 0);
     }
     void NextSteering() {
         _steering = (_steering + 1) % 4;
@@ -121,7 +122,6 @@ public:
 private:
     bool _automatic = true;
     bool _external = false;
-    int _behavior = 0;
     int _steering = 0;
 };
 
@@ -425,7 +425,8 @@ void BuildCarSelection() {
     selection.vehicleCamera = chase.Owner();
 
     Object& area = AddSafeArea(AddCanvas("Selection", 20));
-    Object& row = AddRow(area, "Choosing", {.at = Inset(Anchor::Bottom, {0, 110}), .spacing = 24});
+    // Clear of the speed gauge, which stays on screen while the player chooses.
+    Object& row = AddRow(area, "Choosing", {.at = Inset(Anchor::Bottom, {0, 210}), .spacing = 24});
     AddIconButton(row, "Choice Previous", {.icon = "chevron-left"}).Clicked.Author(selection, &CarSelection::Previous);
     AddButton(row, "Choice Drive", {.label = Localized("showroom_select"), .icon = "check", .tone = Tone::Primary})
         .Clicked.Author(selection, &CarSelection::Drive);

@@ -287,7 +287,7 @@ protected:
         return text;
     }
 
-    /// Progress of every kind that is saved: money, a fitted detail, a quest event, the driving profile.
+    /// Progress of every kind that is saved: money, a fitted detail and a quest event.
     void MakeProgress() {
         player.Start();
         Mechanic(player).Fit("Battery");
@@ -307,7 +307,11 @@ TEST_F(PlayRobustness, BeingKilledWhileSavingKeepsTheLastFlushedProgressWhole) {
     for (int moment = 0; moment < moments; ++moment) {
         Child game([&](int lines) {
             player.Start();
-            Child::Say(lines, Format("start {0} {1}", Storage().GetMoney(), log.Errors().size()));
+            // The money and the quest history of one flush come back together.
+            const int money = Storage().GetMoney();
+            const bool whole =
+                money == 0 || Quests::QuestEventBus::HasOccurred(Quests::QuestEvents::RaceFinished, ToText(money));
+            Child::Say(lines, Format("start {0} {1} {2}", money, log.Errors().size(), int(whole)));
             for (;;) {
                 Storage().AddMoney(1);
                 Quests::QuestEventBus::Publish(Quests::QuestEvents::RaceFinished, ToText(Storage().GetMoney()));
@@ -321,9 +325,11 @@ TEST_F(PlayRobustness, BeingKilledWhileSavingKeepsTheLastFlushedProgressWhole) {
         ASSERT_TRUE(start) << "the game did not start";
         int money = 0;
         std::size_t errors = 0;
-        std::istringstream(start->substr(6)) >> money >> errors;
+        bool whole = false;
+        std::istringstream(start->substr(6)) >> money >> errors >> whole;
         EXPECT_TRUE(money == flushed || money == flushed + 1) << "found " << money << ", last flushed " << flushed;
         EXPECT_EQ(errors, 0u) << "at moment " << moment;
+        EXPECT_TRUE(whole) << "the history lacks the race of the money " << money;
         flushed = money;
 
         usleep(std::uniform_int_distribution<useconds_t>(0, 200'000)(random));

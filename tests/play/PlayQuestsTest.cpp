@@ -2,10 +2,13 @@
 #include "autoplay/Mechanic.h"
 #include "content/town/Places.h"
 #include "content/workshop/SaloonDetails.h"
+#include "driving_modes/core/Pelto_Events.h"
 #include "engine/scene/Container.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Control.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/quest_events/QuestEventBus.h"
+#include "gameplay/CarButtonsUIController.h"
 #include "play/PlayTest.h"
 #include "quests/engine/QuestManager.h"
 #include "quests/hud/QuestHud.h"
@@ -371,6 +374,29 @@ TEST_F(PlayQuests, TheMenuOpensOnlyFromWalkingOrDrivingAndGoesBackThere) {
     player.Tap("Close");
     EXPECT_TRUE(Mechanic::IsIn<Characters::DrivingState>());
     EXPECT_TRUE(Mechanic::Car().Controller->engineRunning);
+}
+
+TEST_F(PlayQuests, TheTaxiSwitchRunsTheJobAndShowsItsRealMode) {
+    StartWithFinishedCar();
+    mechanic.GetIn();
+    const ui::Toggle& toggle = *Scene::Find<UI::CarButtons::CarButtonsUIController>(Inactive::Include)->_taxiModeToggle;
+    EXPECT_FALSE(toggle.IsOn());
+    player.Tap("Taxi");
+    EXPECT_TRUE(Taxi().IsTaxiMode() && toggle.IsOn());
+    // The end of a mission that is not a race leaves the job running, and the switch says so.
+    Pelto_Events::OnMissionCompleted();
+    EXPECT_TRUE(Taxi().IsTaxiMode() && toggle.IsOn());
+    Deliver();
+    player.Await("the next passenger", [] { return Taxi().Passenger()->ActiveSelf(); }, 3);
+    EXPECT_TRUE(Taxi().IsTaxiMode() && toggle.IsOn());
+    player.Tap("Taxi");
+    EXPECT_FALSE(Taxi().IsTaxiMode() || toggle.IsOn());
+
+    player.Tap("Taxi");
+    mechanic.GetOut();
+    EXPECT_FALSE(Taxi().IsTaxiMode());
+    mechanic.GetIn();
+    EXPECT_FALSE(toggle.IsOn()) << "the job ended with the ride";
 }
 
 TEST_F(PlayQuests, TheSceneReloadsWithTheMarketOpenAndABuyUnderWay) {

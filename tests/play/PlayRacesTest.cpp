@@ -15,7 +15,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/context/RuntimeServices.h"
+#include "foundation/quest_events/QuestEventBus.h"
 #include "play/PlayTest.h"
+#include "quests/engine/QuestManager.h"
 #include "vehicle/aids/Zelk_AeroDynamics.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
@@ -154,6 +156,43 @@ TEST_F(PlayRaces, LosingRunningOutOfTimeAndLeavingEachFailAndTheRaceCanBeDrivenA
     EXPECT_FALSE(Controller().LastMissionSuccess());
     EXPECT_EQ(Money(), before);
     EXPECT_TRUE(player.Sees("Taxi"));
+}
+
+TEST_F(PlayRaces, OnlyAWonRaceCompletesItsQuest) {
+    Mechanic(player).StartInCar();
+    namespace Q = Tavrin::Quests;
+    // Everything before the races, as the quests saw it done.
+    for (const Tavrin::Car::InstalledDetail* slot : Mechanic::Car().Slots())
+        Q::QuestEventBus::Publish(Q::QuestEvents::DetailGrabbed, slot->ID);
+    for (const char* name : {"TaxiModeEntered", "TaxiTripCompleted", "TaxiModeExited"})
+        Q::QuestEventBus::Publish(name);
+    Q::QuestEventBus::Publish(Q::QuestEvents::DetailPurchased, "Carburettor");
+    for (const char* name : {Q::QuestEvents::BoxTakenFromTrunk, Q::QuestEvents::BoxUnpacked})
+        Q::QuestEventBus::Publish(name, "Carburettor");
+    Q::QuestManager& quests = *Scene::Find<Q::QuestManager>();
+    const auto quest = [&] { return quests.ActiveQuestId() ? *quests.ActiveQuestId() : std::string("none"); };
+    player.RunFrames(2);
+    ASSERT_EQ(quest(), "race_first");
+    Mechanic(player).DriveAhead(25);
+
+    DriveIntoRace("First Race");
+    player.Tap("Leave Race");
+    player.RunFrames(3);
+    EXPECT_EQ(quest(), "race_first") << "a race left";
+    EXPECT_FALSE(quests.CompletedQuestIds().contains("race_first"));
+
+    DriveIntoRace("First Race");
+    Controller().timeLimit = 1;
+    player.Await("the time out", [] { return !Controller().OnMission(); }, 5);
+    player.RunFrames(3);
+    EXPECT_EQ(quest(), "race_first") << "a race run out of time";
+    EXPECT_FALSE(quests.CompletedQuestIds().contains("race_first"));
+
+    CarryAlongThePath(DriveIntoRace("First Race"));
+    ASSERT_TRUE(Controller().LastMissionSuccess());
+    player.RunFrames(3);
+    EXPECT_TRUE(quests.CompletedQuestIds().contains("race_first"));
+    EXPECT_EQ(quest(), "race_second");
 }
 
 /// The first race, driven from the workshop in the stock car once it has frozen through.

@@ -47,12 +47,16 @@ void Pelto_UI_Manager::OnEnable() {
     Pelto_Events::OnMissionCountdownStarted.Add(this, &Pelto_UI_Manager::StartCountDown);
     Pelto_Events::OnPaused.Add(this, [this] { ShowIfSet(optionsPanel, true); });
     Pelto_Events::OnResumed.Add(this, [this] { ShowIfSet(optionsPanel, false); });
+    // Reading the profile loads the save file, too slow for every frame.
+    Pelto_Events::OnMoneyChanged.Add(this, [this] { money = Pelto::GetMoney(); });
+    money = Pelto::GetMoney();
 }
 
 void Pelto_UI_Manager::OnDisable() {
     Pelto_Events::OnMissionCountdownStarted.RemoveAll(this);
     Pelto_Events::OnPaused.RemoveAll(this);
     Pelto_Events::OnResumed.RemoveAll(this);
+    Pelto_Events::OnMoneyChanged.RemoveAll(this);
 }
 
 void Pelto_UI_Manager::Fade() {
@@ -117,7 +121,7 @@ void Pelto_UI_Manager::OnFrame() {
 }
 
 void Pelto_UI_Manager::OnLateFrame() {
-    moneyText->SetText("$ " + ToText(Pelto::GetMoney()));
+    moneyText->SetText("$ " + ToText(money));
 
     const Pelto_GameplayManager* controller = Pelto_GameplayManager::Instance();
     Pelto_Player* player = Pelto_GameplayManager::CurrentPlayer();

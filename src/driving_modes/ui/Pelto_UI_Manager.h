@@ -84,5 +84,6 @@ private:
 
     float countDownTimer = 0;
     float lastTimer = 0;  ///< the most time that the running mission has had left
+    int money = 0;        ///< the profile's, read when enabled and whenever it changes
     std::vector<engine::Vec2> defaultPositionsOfMovingPanels;
 };

@@ -9,10 +9,8 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    for (Camera* camera : LiveComponents<Camera>())
-        if (camera->Owner().Tag() == MainTag)
-            return camera;
-    return nullptr;
+    return Scene::Find<Camera>(
+        Inactive::Skip, [](const Camera& camera) { return camera.Enabled() && camera.Owner().Tag() == MainTag; });
 }
 
 std::vector<Camera*> Camera::Live() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,12 @@ public:
 
     /// The component as that class, or none.
     void* Match(Component& component);
+    /// Whether components of the class with that index match, once one of them has been matched.
+    std::optional<bool> Known(std::size_t typeIndex) const {
+        if (typeIndex >= _answers.size() || !_answers[typeIndex].known)
+            return std::nullopt;
+        return _answers[typeIndex].matches;
+    }
 
     template <class T>
     static std::vector<T*> Typed(const std::vector<void*>& matches) {

@@ -161,6 +161,19 @@ void* Scene::FirstMatch(TypeQuery& query, Inactive inactive) {
     return oldest ? query.Match(*oldest) : nullptr;
 }
 
+void* Scene::FirstMatch(TypeQuery& query, Inactive inactive, const std::function<bool(void*)>& accept) {
+    Component* oldest = nullptr;
+    World::Get().Search(query, inactive, [&](Component& component) {
+        if (oldest && !World::IsOlder(&component, oldest))
+            return false;  // the rest of its class came later still
+        if (!accept(query.Match(component)))
+            return true;
+        oldest = &component;
+        return false;
+    });
+    return oldest ? query.Match(*oldest) : nullptr;
+}
+
 std::vector<void*> Scene::AllMatches(TypeQuery& query, Inactive inactive) {
     std::vector<Component*> components;
     World::Get().Search(query, inactive, [&](Component& component) {

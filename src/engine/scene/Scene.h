@@ -33,12 +33,19 @@ Object* FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
 Object* FindWithTag(std::string_view tag);
 
 void* FirstMatch(TypeQuery& query, Inactive inactive);
+/// The oldest match that `accept` takes, without gathering the others.
+void* FirstMatch(TypeQuery& query, Inactive inactive, const std::function<bool(void*)>& accept);
 std::vector<void*> AllMatches(TypeQuery& query, Inactive inactive);
 
 /// Components of a class or interface, enabled or not, in the order in which they were added. These use an index.
 template <class T>
 T* Find(Inactive inactive = Inactive::Skip) {
     return static_cast<T*>(FirstMatch(TypeQuery::Of<T>(), inactive));
+}
+template <class T>
+T* Find(Inactive inactive, const std::function<bool(T&)>& accept) {
+    return static_cast<T*>(
+        FirstMatch(TypeQuery::Of<T>(), inactive, [&](void* match) { return accept(*static_cast<T*>(match)); }));
 }
 template <class T>
 std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {

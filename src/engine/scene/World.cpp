@@ -265,8 +265,12 @@ void World::FreeDestroyed() {
 }
 
 void World::Search(TypeQuery& query, Inactive inactive, const std::function<bool(Component&)>& found) {
-    for (const std::vector<Component*>& components : _byType) {
-        if (components.empty() || !query.Match(*components.front()))
+    for (std::size_t index = 0; index < _byType.size(); ++index) {
+        const std::vector<Component*>& components = _byType[index];
+        if (components.empty())
+            continue;
+        const std::optional<bool> known = query.Known(index);
+        if (known ? !*known : !query.Match(*components.front()))
             continue;
         for (Component* component : components) {
             const Object& owner = *component->_owner;

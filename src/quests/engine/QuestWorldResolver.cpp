@@ -44,11 +44,8 @@ Object* ResolveDetail(std::string_view detailId) {
                 return PointOf(*view);
         }
     }
-    for (const View* view : Scene::FindAll<View>()) {
-        if (view->ID == detailId)
-            return PointOf(*view);
-    }
-    return nullptr;
+    const View* view = Scene::Find<View>(Inactive::Skip, [&](const View& it) { return it.ID == detailId; });
+    return view ? PointOf(*view) : nullptr;
 }
 
 }  // namespace

@@ -65,6 +65,31 @@ TEST_F(WithoutPictureTest, ACameraProjectsBothWaysAndReportsItsFrames) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+/// A camera class of its own, listed apart from the plain ones.
+class MirrorCamera : public Camera {};
+
+TEST_F(WithoutPictureTest, TheMainCameraIsTheOldestLiveOneWithTheTag) {
+    const auto tagged = [](Camera& camera) -> Camera& {
+        camera.Owner().SetTag(Camera::MainTag);
+        return camera;
+    };
+    Camera& hidden = tagged(Object::Create("Hidden").Add<Camera>());
+    hidden.Owner().SetActive(false);
+    Object::Create("Untagged").Add<Camera>();
+    Camera& disabled = tagged(Object::Create("Disabled").Add<Camera>());
+    disabled.SetEnabled(false);
+    Camera& mirror = tagged(Object::Create("Mirror").Add<MirrorCamera>());
+    Camera& plain = tagged(Object::Create("Plain").Add<Camera>());
+
+    EXPECT_EQ(Camera::Main(), &mirror);
+    mirror.Owner().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), &plain);
+    disabled.SetEnabled(true);
+    EXPECT_EQ(Camera::Main(), &disabled);
+    hidden.Owner().SetActive(true);
+    EXPECT_EQ(Camera::Main(), &hidden);
+}
+
 TEST_F(WithoutPictureTest, ABurstPlaysUntilItsLastParticleHasDied) {
     ParticleSystem& sparks = Object::Create("Sparks").Add<ParticleSystem>([](ParticleSystem& it) {
         it.playOnEnable = false;

@@ -1,8 +1,11 @@
+// The stars (STARS) are left out by day.
+
 in vec3 ray;
 out vec4 pixel;
 
 uniform sampler2D noise;
 
+#if STARS
 float hash(vec3 cell) {
     cell = fract(cell * 0.1031);
     cell += dot(cell, cell.zyx + 31.32);
@@ -14,10 +17,14 @@ float starAt(vec3 direction) {
     float brightness = saturate(hash(floor(place)) * 40.0 - 39.0);
     return brightness * saturate(1.0 - length(fract(place) - 0.5) * 2.2) * saturate(direction.y * 5.0) * 2.0;
 }
+#endif
 
 void main() {
     vec3 direction = normalize(ray);
-    vec3 color = skyColor(direction) + starAt(direction) * stars;
+    vec3 color = skyColor(direction);
+#if STARS
+    color += starAt(direction) * stars;
+#endif
 
     float offSun = 1.0 - dot(direction, towardsSun.xyz);
     float halo = 0.012 / (0.012 + offSun);

@@ -1,7 +1,10 @@
 #include "app/Scenes.h"
 
 #include "content/scenes/BootScene.h"
+#include "content/scenes/DemoScenes.h"
+#include "content/scenes/FreeDriveScene.h"
 #include "content/scenes/GameplayScene.h"
+#include "content/scenes/GarageScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/ProvingGround.h"
 #include "engine/scene/Scene.h"
@@ -14,11 +17,9 @@ struct SceneEntry {
     void (*build)();
 };
 
-void BuildNothing() {}
-
 /// Settings refer to scenes by their place in this list: add new ones at the end.
 constexpr SceneEntry SceneList[] = {
-    {"Garage", BuildNothing},
+    {"Garage", Content::BuildGarageScene},
 
     {"Gameplay", Content::BuildGameplayScene},
 
@@ -26,7 +27,7 @@ constexpr SceneEntry SceneList[] = {
 
     {"Boot", Content::BuildBootScene},
 
-    {"FreeDrive", BuildNothing},
+    {"FreeDrive", Content::BuildFreeDriveScene},
 
     {"ProvingGround", Content::ProvingGround::BuildScene},
 };
@@ -37,12 +38,16 @@ std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
     for (const SceneEntry& scene : SceneList)
         names.emplace_back(scene.name);
+    for (const Content::Demos::DemoScene& demo : Content::Demos::Scenes())
+        names.emplace_back(demo.name);
     return names;
 }
 
 void RegisterScenes() {
     for (const SceneEntry& scene : SceneList)
         engine::Scene::Register(scene.name, scene.build);
+    for (const Content::Demos::DemoScene& demo : Content::Demos::Scenes())
+        engine::Scene::Register(demo.name, demo.build);
 }
 
 }  // namespace Tavrin::App

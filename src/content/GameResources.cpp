@@ -1,9 +1,11 @@
 #include "content/GameResources.h"
 
 #include "content/missions/DrivingSettings.h"
+#include "content/scenes/DemoScenes.h"
 #include "content/screens/driving/VehicleScreen.h"
 #include "content/vehicles/CatalogueCars.h"
 #include "content/vehicles/SaloonVehicle.h"
+#include "content/vehicles/ShowroomCars.h"
 #include "content/vehicles/VehicleResources.h"
 #include "content/workshop/SaloonDetails.h"
 
@@ -16,6 +18,8 @@ void RegisterGameResources() {
     RegisterVehicleControlResources();
     RegisterSaloonDetails();
     RegisterDrivingSettings();
+    Showroom::RegisterCatalogue();
+    Demos::RegisterDemoScenes();
 }
 
 }  // namespace Tavrin::Content

@@ -13,7 +13,9 @@
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/damage/Zelk_DetachablePart.h"
+#include "vehicle/drivetrain/Zelk_Engine.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
+#include "vehicle/effects/Zelk_Audio.h"
 #include "vehicle/effects/Zelk_Light.h"
 #include "vehicle/effects/Zelk_Skidmarks.h"
 #include "vehicle_control/ui/Zelk_Visual_Dashboard.h"
@@ -337,4 +339,26 @@ TEST_F(PlayVehicleEffects, TheEnginesPitchFollowsItsRevsAndAParkedCarIsSilent) {
     for (const Vec2& sample : listen())
         loudest = Max(loudest, Max(Abs(sample.x), Abs(sample.y)));
     EXPECT_LT(loudest, 0.005f);
+}
+
+TEST_F(PlayVehicleEffects, SwitchingTheSoundOffSilencesTheRunningEngineUntilItIsBack) {
+    const std::unique_ptr<AudioOutput> output = AudioOutput::OpenLoopback();
+    Start();
+    const auto loudest = [&] {
+        output->Render(0.2f);
+        float most = 0;
+        for (const Vec2& sample : output->Render(0.25f))
+            most = Max(most, Max(Abs(sample.x), Abs(sample.y)));
+        return most;
+    };
+    ASSERT_TRUE(Car().Engine()->engineRunning);
+    const float idling = loudest();
+    ASSERT_GT(idling, 0.01f);
+
+    Car().Audio()->SetEnabled(false);
+    player.RunFrames();
+    EXPECT_LT(loudest(), 0.005f);
+    Car().Audio()->SetEnabled(true);
+    player.RunFrames();
+    EXPECT_GT(loudest(), idling / 2);
 }

@@ -2,6 +2,8 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Preferences.h"
 #include "vehicle/VehicleTest.h"
 #include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/damage/Zelk_DetachablePart.h"
@@ -216,6 +218,33 @@ TEST_F(VehicleDamage, StoredDamageComesBackOnTheMainThreadAndIsGoneOnceDeleted) 
     Damage().Delete();
     Damage().Load();
     EXPECT_TRUE(log.TakeError("Damage data couldn't found on the vehicle named: Car(Clone)!"));
+}
+
+TEST_F(VehicleDamage, AStoredRecordThatDoesNotFitTheCarChangesNothing) {
+    Zelk_SceneManager::multithreadingSupported = false;
+    AddDentableCar();
+    const std::vector<Vec3> before = Nose();
+    Zelk_Damage::DamageData fewerVertices;
+    fewerVertices.Initialize(Damage());
+    fewerVertices.damagedMeshData.at(0).meshVerts.pop_back();
+    Zelk_Damage::DamageData fewerWheels;
+    fewerWheels.Initialize(Damage());
+    fewerWheels.damagedWheelData.pop_back();
+    Zelk_Damage::DamageData moreLights;
+    moreLights.Initialize(Damage());
+    moreLights.lightData.resize(moreLights.lightData.size() + 3);
+
+    for (const std::string& text :
+         {ToJson(fewerVertices), ToJson(fewerWheels), ToJson(moreLights), std::string("{\"originalMeshData\": [")}) {
+        Preferences::SetString(Damage().saveName + "_DamageData", text);
+        Damage().Load();
+        EXPECT_TRUE(log.TakeError("Damage data couldn't found on the vehicle named: Car(Clone)!"))
+            << text.substr(0, 60);
+        EXPECT_EQ(Nose(), before);
+        EXPECT_TRUE(Damage().repaired);
+        EXPECT_FALSE(Damage().deformingNow);
+        EXPECT_EQ(Damage().originalMeshData.at(0).meshVerts.size(), before.size());
+    }
 }
 
 TEST_F(VehicleDamage, TheBodyLeansInATurnWhileItsCollidersStayWithTheCar) {

@@ -1,21 +1,16 @@
 // The game's own figures, measured in a real race through the town.
 
 #include "autoplay/Mechanic.h"
+#include "autoplay/RaceFollower.h"
 #include "bench/Bench.h"
-#include "driving_modes/core/Pelto_GameStates.h"
 #include "driving_modes/core/Pelto_GameplayManager.h"
-#include "driving_modes/core/Pelto_Player.h"
 #include "driving_modes/missions/APelto_Vehicle.h"
-#include "driving_modes/missions/Pelto_Marker.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race.h"
-#include "driving_modes/missions/Pelto_RacePositioner.h"
-#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Container.h"
 #include "engine/scene/Scene.h"
-#include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "workshop/assembly/ICarController.h"
 
@@ -42,26 +37,6 @@ Pelto_GameplayManager& Controller() {
     return *Pelto_GameplayManager::Instance();
 }
 
-Pelto_MissionObjective_Race& StartRace(autoplay::Player& player) {
-    Random::Global() = Random(7);
-    Controller().EnteredMarker(Scene::FindObject("First Race", Inactive::Include)->Require<Pelto_Marker>());
-    player.Await("the start", [] { return Controller().gameState == Pelto_GameStates::GameState::Started; });
-    return *Controller().CurrentRace();
-}
-
-/// Keeps the player's car a few metres behind the leading racer and just above the road, so that every frame shows the
-/// race as a follower sees it, whoever is driving it.
-void FollowLeader(const Pelto_MissionObjective_Race& race) {
-    const auto leader = std::ranges::find_if(race.positioners, [](const Pelto_RacePositioner* positioner) {
-        return positioner->Owner().Get<APelto_Vehicle>() != nullptr;
-    });
-    if (leader == race.positioners.end())
-        return;
-    const Object& racer = (*leader)->Owner();
-    Zelk::Transport(Controller().player->CarController(), racer.Position() - racer.Forward() * 10.f + Axis::Up * 1.f,
-                    racer.Rotation());
-}
-
 /// The frames of the race so far, each with and without its picture.
 struct Frames {
     std::vector<double> whole;  ///< ms
@@ -71,7 +46,7 @@ struct Frames {
 Frames MeasureFrames(autoplay::Player& player, const Pelto_MissionObjective_Race& race, int count) {
     Frames frames;
     for (int i = 0; i < count && Controller().OnMission(); ++i) {
-        FollowLeader(race);
+        autoplay::FollowLeader(race);
         const auto start = Clock::now();
         player.RunFrames();
         frames.logic.push_back(MillisecondsSince(start));
@@ -105,7 +80,7 @@ void MeasureRace() {
     Container::OfScene()->Resolve<Tavrin::Car::ICarController>().AssembleCar();
     player.Wait(1.1f);
     autoplay::Mechanic(player).GetIn();
-    Pelto_MissionObjective_Race& race = StartRace(player);
+    Pelto_MissionObjective_Race& race = autoplay::StartFirstRace(player);
     SwitchShadowsOn();
     MeasureFrames(player, race, 30);  // the first pictures fill the caches
 
@@ -132,7 +107,7 @@ void AddFollowers(const Pelto_MissionObjective_Race& race, int count) {
 void MeasureSimulation() {
     autoplay::Player player(bench::DataFolder());
     autoplay::Mechanic(player).StartInCar();
-    Pelto_MissionObjective_Race& race = StartRace(player);
+    Pelto_MissionObjective_Race& race = autoplay::StartFirstRace(player);
     AddFollowers(race, 8 - static_cast<int>(race.racers.size()));
     player.RunFrames(30);
 
@@ -148,7 +123,7 @@ void MeasureSimulation() {
     const auto start = Clock::now();
     int frames = 0;
     for (; frames < 900 && Controller().OnMission(); ++frames) {
-        FollowLeader(race);
+        autoplay::FollowLeader(race);
         player.RunFrames();
         for (std::size_t i = 0; i < cars.size(); ++i) {
             covered[i] += Distance(last[i], cars[i]->Position());

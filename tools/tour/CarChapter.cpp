@@ -1,4 +1,5 @@
 #include "content/scenes/ProvingGround.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Scene.h"
 #include "tour/Tour.h"
@@ -6,6 +7,7 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/damage/Zelk_Damage.h"
+#include "vehicle_control/camera/Zelk_Camera.h"
 
 using namespace engine;
 namespace ProvingGround = Tavrin::Content::ProvingGround;
@@ -16,18 +18,39 @@ Zelk_CarController& Car() {
     return *Zelk_SceneManager::Instance().activePlayerVehicle;
 }
 
-void CrashAndLookAtTheFront(tour::Tourist& player) {
-    Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(0, 0, 45), Euler(0, 180, 0));
+/// Takes a picture from a free camera placed in the car's frame, then hands the view back to the car's camera.
+void PhotographFrom(tour::Tourist& player, std::string_view name, Vec3 eyeOnCar, Vec3 lookAtOnCar) {
+    Zelk_Camera::Active()->SetEnabled(false);
+    const Object& car = Car().Owner();
+    Object& eye = Camera::Main()->Owner();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    eye.SetPosition(car.PointToWorld(eyeOnCar));
+    eye.LookAt(car.PointToWorld(lookAtOnCar));
     player.RunFrames();
-    player.Await("a crash", [&] { return player.SetKey(Key::W, true), !Car().Damage()->repaired; }, 15);
-    player.SetKey(Key::W, false);
+    player.Photograph(name);
+    eye.SetPosition(position);
+    eye.SetRotation(rotation);
+    Zelk_Camera::Active()->SetEnabled(true);
+}
+
+/// Drives into the crash wall askew, so that the front corner takes the blow.
+void RunAtTheWall(tour::Tourist& player) {
+    Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(-16, 0, 48), Euler(0, 160, 0));
+    player.RunFrames();
+    player.HoldKey(Key::W, 8);
     player.Wait(1);
-    player.HoldKey(Key::S, 2.5f);
+}
+
+void CrashAndLookAtTheFront(tour::Tourist& player) {
+    for (int run = 0; run < 3; ++run)
+        RunAtTheWall(player);
+    if (Car().Damage()->repaired)
+        throw autoplay::Failure("The car came through the crash lane undamaged");
+    player.HoldKey(Key::S, 1.5f);
     player.HoldKey(Key::Space, 2);
-    // Round to the front of the car.
-    player.Drag(Vec2(500, 450), {1150, 0});
-    player.Wait(0.5f);
-    player.Photograph("dented");
+    // Above the crushed corner.
+    PhotographFrom(player, "dented", {2.8f, 2.6f, 5.2f}, {0.3f, 0.5f, 1.2f});
 }
 
 void SlideInTheSnow(tour::Tourist& player) {
@@ -53,6 +76,7 @@ void HeadlightsAtNight(tour::Tourist& player) {
     player.TapKey(Key::L);
     player.Wait(1);
     player.Photograph("headlights-at-night");
+    PhotographFrom(player, "headlights-from-the-front", {-3.5f, 1.4f, 7}, {0, 0.6f, 1.5f});
 }
 
 const tour::Chapter Car_("car", [](tour::Tourist& player) {

@@ -3,6 +3,7 @@
 #include "tour/Tour.h"
 
 #include "autoplay/OwnProcess.h"
+#include "engine/render/Graphics.h"
 #include "support/LogRecord.h"
 #include "support/TemporaryFolder.h"
 
@@ -49,7 +50,8 @@ Tourist::Tourist(std::string dataFolder, std::string picturePrefix)
 void Tourist::Photograph(std::string_view name) {
     const std::string path = _picturePrefix + std::string(name) + ".png";
     Screenshot(path);
-    fmt::print("{}\n", path);
+    const engine::Graphics::Statistics drawn = engine::Graphics::LastStatistics();
+    fmt::print("{} ({} draw calls, {} triangles)\n", path, drawn.drawCalls, drawn.triangles);
 }
 
 Chapter::Chapter(std::string name, std::function<void(Tourist&)> play) {

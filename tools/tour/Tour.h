@@ -9,8 +9,10 @@ class Tourist : public autoplay::Player {
 public:
     Tourist(std::string dataFolder, std::string picturePrefix);
 
-    /// Writes "<chapter>-<name>.png".
+    /// Writes "<chapter>-<name>.png", and says what drawing it took.
     void Photograph(std::string_view name);
+    /// Where this chapter's files go: "DIR/<chapter>-".
+    const std::string& Prefix() const { return _picturePrefix; }
 
 private:
     std::string _picturePrefix;

@@ -25,6 +25,9 @@ void AssembleTheCar(tour::Tourist& player, Mechanic& mechanic) {
     mechanic.InstallHeld();
 
     mechanic.FitAll();
+    mechanic.WalkTo(Mechanic::Car().Owner().PointToWorld({2.6f, 0, 3.6f}));
+    mechanic.LookAt(Mechanic::Car().Owner().Position() + Axis::Up * 0.6f);
+    player.Photograph("finished");
     mechanic.SetDoor("Hood", true);
     mechanic.WalkTo(Mechanic::Car().Owner().PointToWorld({-0.7f, 0, 2.7f}));
     mechanic.LookAt(Mechanic::Slot("Air Filter").Owner().Position());

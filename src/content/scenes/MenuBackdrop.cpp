@@ -2,6 +2,7 @@
 
 #include "content/models/CarModel.h"
 #include "content/models/Lettering.h"
+#include "content/town/props/Kit.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -81,26 +82,9 @@ Color ShadedUnderCar(const Shape::Vertex& vertex) {
     return vertex.color.Shaded(SmoothStep(0.3f, 1, outside / 0.7f));
 }
 
-/// One metre high.
-Shape SnowyFir(int tiers, int sides) {
-    Shape fir = Cone(0.025f, 0.018f, 0.2f, 5).Paint(Palette::Bark);
-    for (int tier = 0; tier < tiers; ++tier) {
-        const float share = float(tier) / float(tiers);
-        const float radius = 0.24f * (1 - 0.85f * share);
-        const float height = 1.55f / float(tiers + 1);
-        Shape boughs = Cone(radius, 0, height, sides).Paint(Palette::Needles).DarkenBelow(height / 2, 0.6f);
-        boughs += Cone(radius * 0.8f, 0, height * 0.75f, sides)
-                      .Move(0, height * 0.28f, 0)
-                      .Turn(0, 180.f / float(sides), 0)
-                      .Paint(Palette::Snow);
-        fir.Add(boughs, {0, 0.12f + share * 0.76f, 0}, Euler(0, 23.f * float(tier), 0));
-    }
-    return fir.Faceted();
-}
-
 Shape Forest() {
-    const Shape nearFir = SnowyFir(6, 8);
-    const Shape farFir = SnowyFir(3, 5);
+    const Shape nearFir = Town::Props::SnowyFir(6, 8);
+    const Shape farFir = Town::Props::SnowyFir(3, 5);
     Random random(7);
     Shape forest;
     for (int i = 0; i < 300; ++i) {

@@ -18,6 +18,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Snowfall.h"
+#include "foundation/visuals/ShowFPS.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
@@ -301,11 +302,21 @@ void AddPlace() {
     MarkStatic(place);
 }
 
+/// The proving ground is where a car is tried out, so it says how smoothly it runs: in the corner beside the options
+/// button.
+void AddFrameRateLabel() {
+    auto& label = Object::Create("Frame Rate").Add<ShowFPS>();
+    label.textAnchor = ShowFPS::FPSTextPosition::UpperRight;
+    label.fpsTextColor = ShowFPS::FPSColor::White;
+    label.fpsType = ShowFPS::FPSType::FPS;
+}
+
 void BuildScene() {
     AddPlace();
     Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
     AddVehicleCamera(Object::Create("Camera Rig"));
     AddVehicleOptions(AddVehicleScreen());
+    AddFrameRateLabel();
     AddTrailer();
     AddShortCut();
     AddCrashLane();

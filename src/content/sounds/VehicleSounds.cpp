@@ -114,7 +114,8 @@ void Crash(Waveform& sound) {
     sound.Add(Hiss{.length = 0.4f, .low = 500, .high = 3500, .gain = 0.6f, .envelope = {0.002f, 0.45f}});
     sound.Normalize(1).Saturate(2);
     Scatter(sound, 16, {0.12f, 0.65f}, {2200, 5200}, 0.09f, 0.09f);
-    sound.Reverb(0.5f, 0.2f).Fade(0.001f, 0.2f).Normalize(0.85f);
+    // The splinters ring from their first sample; above their band that is only a click.
+    sound.LowPass(9000).Reverb(0.5f, 0.2f).Fade(0.001f, 0.2f).Normalize(0.85f);
 }
 
 void Burst(Waveform& sound) {

@@ -1,5 +1,6 @@
 #include "content/town/Town.h"
 
+#include "content/town/Blocks.h"
 #include "content/town/GarageLayout.h"
 #include "content/town/Landscape.h"
 #include "content/town/SnowBanks.h"
@@ -30,6 +31,7 @@ Garage AddTown(Hour hour) {
     AddWeather(town, hour);
     AddLandscape(town);
     AddSnowBanks(town);
+    AddBlocks(town);
     town.AddChild("Navigation").Add<NavMesh>([&](NavMesh& navigation) {
         navigation.cellSize = 1;
         AddStreets(town, navigation);

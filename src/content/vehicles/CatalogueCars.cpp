@@ -133,12 +133,12 @@ void AddDamage(const BuiltVehicle& vehicle, Object& shell, const std::string& sa
 
 }  // namespace
 
-CatalogueCar BuildCatalogueCar(Object& root, Models::CarKind kind) {
+CatalogueCar BuildCatalogueCar(Object& root, Models::CarKind kind, std::vector<std::string> figures) {
     const Models::CarModel& model = Models::CarModelOf(kind);
-    VehicleDescription description = DescribeVehicle(model.layout, {"vehicles/saloon.json"});
+    VehicleDescription description = DescribeVehicle(model.layout, std::move(figures));
     description.dressWheel = [&](Object& wheel, WheelPlace place) {
         const bool right = place == WheelPlace::FrontRight || place == WheelPlace::RearRight;
-        Models::Show(wheel, model.wheel[right]);
+        Models::AddModel(wheel, "Tyre", model.wheel[right]);
     };
     const BuiltVehicle vehicle = BuildVehicle(root, description);
 

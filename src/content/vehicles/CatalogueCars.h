@@ -17,7 +17,9 @@ struct CatalogueCar {
 /// A player's car with everything: lamps, effects, instruments, a body that dents and leans, panels that come off,
 /// calipers, blurred wheels, fuel, nitrous, a recorder, a hitch and camera mounts. Its painted faces, on the body and
 /// on the panels, share `model.paint`.
-CatalogueCar BuildCatalogueCar(engine::Object& root, Models::CarKind kind);
+/// `figures` as a VehicleDescription's. Each wheel is drawn on a child of its model, which a fitted wheel can replace.
+CatalogueCar BuildCatalogueCar(engine::Object& root, Models::CarKind kind,
+                               std::vector<std::string> figures = {"vehicles/saloon.json"});
 
 /// The resource name of that car's template: "Vehicles/Catalogue/Coupe".
 std::string CatalogueTemplate(Models::CarKind kind);

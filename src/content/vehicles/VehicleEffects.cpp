@@ -40,7 +40,7 @@ struct LampLook {
 };
 
 constexpr LampLook Lamps[] = {
-    {"Low Beam", &CarLayout::headlamp, Headlight_LowBeam, Finish::Headlamp, 2.5f, 36, 62, 7, 0.8f},
+    {"Low Beam", &CarLayout::headlamp, Headlight_LowBeam, Finish::Headlamp, 4, 45, 62, 3, 0.8f},
     {"High Beam", &CarLayout::headlamp, Headlight_HighBeam, Finish::Headlamp, 3.5f, 75, 36, 1, 1.2f},
     {"Tail Light", &CarLayout::tailLamp, Taillight, Finish::TailLamp, 0.35f, 2.5f, 140, 20, 0.6f},
     {"Brake Light", &CarLayout::brakeLamp, Brakelight, Finish::BrakeLamp, 1, 4, 140, 20, 0.55f},

@@ -21,6 +21,7 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle_control/customization/Zelk_Customizer.h"
 #include "vehicle_control/traffic/Mirn_CarController.h"
 #include "vehicle_control/traffic/Mirn_SceneManager.h"
 
@@ -185,7 +186,10 @@ void Pelto_GameplayManager::PrepareSpawnedCar(Zelk_CarController& car) const {
         Log::Warning("Lights couldn't found on this player vehicle named " + car.Name() +
                      ", please add lights component through the Zelk_CarController!");
     }
-    if (!car.Customizer()) {
+    if (Zelk_Customizer* customizer = car.Customizer()) {
+        customizer->Load();
+        customizer->Initialize();
+    } else {
         Log::Warning("Customizer couldn't found on this player vehicle named " + car.Name() +
                      ", please add customizer component through the Zelk_CarController!");
     }

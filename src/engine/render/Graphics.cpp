@@ -62,6 +62,7 @@ void Start() {
     bool software = painter->GraphicsCard().IsSoftware();
     if (software)
         KeepFreedMemory();
+    Quality::SetSoftwareRenderer(software);
     Quality::SetDefaultLevel(software ? SoftwareQuality : Quality::LevelCount - 1);
     drawsEveryFrame = true;
     JoinLoop();

@@ -33,7 +33,23 @@ constexpr Settings Levels[LevelCount] = {
      .samples = 4},
 };
 
+constexpr Settings Shrunk(Settings level, float resolution, float reach) {
+    level.resolution = resolution;
+    level.reach = reach;
+    return level;
+}
+
+/// Every pixel is shaded on the processor, so the world's picture is a little smaller, and the upscaling filter that
+/// smooths its edges hides that. The low level gives up the most.
+constexpr Settings SoftwareLevels[LevelCount] = {
+    Shrunk(Levels[0], 0.5f, 0.5f),
+    Shrunk(Levels[1], 0.85f, 1),
+    Levels[2],
+    Levels[3],
+};
+
 int defaultLevel = 1;
+bool softwareRenderer = false;
 std::optional<int> chosenLevel;
 
 int Existing(int level) {
@@ -54,8 +70,12 @@ void SetDefaultLevel(int level) {
     defaultLevel = Existing(level);
 }
 
+void SetSoftwareRenderer(bool software) {
+    softwareRenderer = software;
+}
+
 const Settings& Of(int level) {
-    return Levels[Existing(level)];
+    return (softwareRenderer ? SoftwareLevels : Levels)[Existing(level)];
 }
 
 }  // namespace engine::Quality

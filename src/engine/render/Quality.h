@@ -3,6 +3,7 @@
 #include <string_view>
 
 /// The graphics quality: 0 low, 1 medium, 2 high, 3 ultra. Until it is set it is medium, or ultra on a real GPU.
+/// Without a GPU the low and medium levels are tuned for a renderer that shades every pixel on the processor.
 namespace engine::Quality {
 
 inline constexpr int LevelCount = 4;
@@ -23,6 +24,8 @@ int Level();
 void SetLevel(int level);
 /// The level that holds while none has been set.
 void SetDefaultLevel(int level);
+/// Whether pictures are drawn by the processor alone.
+void SetSoftwareRenderer(bool software);
 const Settings& Of(int level);
 inline const Settings& Current() {
     return Of(Level());

@@ -100,12 +100,17 @@ std::vector<T*> Visible() {
     return found;
 }
 
-bool LeavesScreen(const Label& label) {
+/// Where the label's text is drawn on the screen.
+Rect InkRect(const Label& label) {
     const Box& box = label.Owner().Require<Box>();
     const Vec2 size = label.Layout().size;
     const Vec2 corner = box.LocalRect().min + (box.Size() - size) * label.Style().align;
+    return ToScreen(label.Owner(), {corner, corner + size});
+}
+
+bool LeavesScreen(const Label& label) {
     const bool mayLeave = label.Owner().GetInParents<Clip>() || CameraOf(label.Owner());
-    return !mayLeave && !Encloses({{0, 0}, Screen::size}, ToScreen(label.Owner(), {corner, corner + size}));
+    return !mayLeave && !Encloses({{0, 0}, Screen::size}, InkRect(label));
 }
 
 }  // namespace
@@ -177,7 +182,8 @@ std::vector<std::string> VisibleTexts() {
 
 std::vector<std::string> TextFaults() {
     std::vector<std::string> faults;
-    for (const Label* label : Visible<Label>()) {
+    const std::vector<Label*> labels = Visible<Label>();
+    for (const Label* label : labels) {
         const auto report = [&](std::string_view fault) {
             faults.push_back(fmt::format("{}: \"{}\" {}", label->Owner().Path(), label->Text(), fault));
         };
@@ -187,6 +193,32 @@ std::vector<std::string> TextFaults() {
             report("lacks a glyph");
         if (!label->Text().empty() && LeavesScreen(*label))
             report("leaves the screen");
+    }
+
+    // Texts on the screen that run into each other. Those seen through a camera may pass behind one another.
+    std::vector<std::pair<const Label*, Rect>> inks;
+    for (const Label* label : labels) {
+        if (!label->Text().empty() && !CameraOf(label->Owner()))
+            inks.emplace_back(label, Intersection(InkRect(*label), VisiblePart(label->Owner())));
+    }
+    // A later window or panel that catches the pointer where two texts meet is drawn over the earlier text and hides
+    // it.
+    const auto hides = [](const Label& upper, const Label& lower, Rect meeting) {
+        const Object* branch = &upper.Owner();
+        while (branch->Parent() && !lower.Owner().IsWithin(*branch->Parent()))
+            branch = branch->Parent();
+        const Object* hit = HitAt(meeting.Center());
+        return hit && hit->IsWithin(*branch);
+    };
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const Rect meeting = Intersection(inks[i].second, inks[j].second);
+            if (HasArea(meeting, Slack) && !hides(*inks[i].first, *inks[j].first, meeting)) {
+                faults.push_back(fmt::format("{}: \"{}\" overlaps {}: \"{}\"", inks[i].first->Owner().Path(),
+                                             inks[i].first->Text(), inks[j].first->Owner().Path(),
+                                             inks[j].first->Text()));
+            }
+        }
     }
     return faults;
 }

@@ -21,7 +21,8 @@ std::optional<Vec2> PressPoint(const Object& element);
 
 /// The texts of the visible labels, in drawing order.
 std::vector<std::string> VisibleTexts();
-/// A line for each visible label that is cut off by its box or the screen's edge, or that lacks a glyph.
+/// A line for each visible label that is cut off by its box or the screen's edge, or that lacks a glyph, and for each
+/// pair of labels on the screen whose texts run into each other.
 std::vector<std::string> TextFaults();
 /// A line for each pair of reachable controls that overlap, and for each that leaves the safe area.
 std::vector<std::string> ControlFaults();

@@ -10,12 +10,23 @@
 using namespace engine;
 using enum Zelk_Light::LightType;
 
+namespace {
+
+/// How much of the camera's exposure a glowing lens takes, on materials that offer it.
+constexpr std::string_view ExposureWeight = "_EmissiveExposureWeight";
+
+}  // namespace
+
 void Zelk_Light::Zelk_EmissiveRenderer::Glow(float lightIntensity) const {
     const auto emissiveMaterial = emissiveRenderer ? emissiveRenderer->OwnMaterial(emissiveMaterialIndex) : nullptr;
     if (!emissiveMaterial)
         return;
-    emissiveMaterial->SetKeyword(shaderKeywordEmissionEnable, true);
-    emissiveMaterial->SetColor(shaderKeywordEmissionColor, emissiveColor * lightIntensity);
+    if (!shaderKeywordEmissionEnable.empty())
+        emissiveMaterial->SetKeyword(shaderKeywordEmissionEnable, true);
+    if (!shaderKeywordEmissionColor.empty())
+        emissiveMaterial->SetColor(shaderKeywordEmissionColor, emissiveColor * lightIntensity);
+    if (emissiveMaterial->HasProperty(ExposureWeight))
+        emissiveMaterial->SetFloat(ExposureWeight, 0.5f);
 }
 
 Light& Zelk_Light::LightSource() {

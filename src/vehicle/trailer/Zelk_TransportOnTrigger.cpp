@@ -6,7 +6,7 @@
 using namespace engine;
 
 void Zelk_TransportOnTrigger::OnTriggerEnter(Collider& other) {
-    auto* car = other.IsTrigger() ? nullptr : other.Owner().GetInParents<Zelk_CarController>();
+    auto* car = other.IsTrigger() || !transportToHere ? nullptr : other.Owner().GetInParents<Zelk_CarController>();
     if (!car)
         return;
     const Quat rotation = (resetRotation ? *transportToHere : car->Owner()).Rotation();

@@ -309,3 +309,24 @@ TEST_F(PictureTest, ImageEffectsActOnlyWhileTheVolumeIsEnabled) {
 }
 
 }  // namespace
+
+TEST_F(PictureTest, StarsShowOnlyInASkyThatHasThem) {
+    const auto brightSpecks = [&](float stars) {
+        Atmosphere night = Atmosphere::Night();
+        night.stars = stars;
+        night.cloudColor.a = 0;
+        Scene::Find<Environment>()->atmosphere = night;
+        LookFrom({0, 1, 0}, {0, 30, 40});
+        const Picture picture = Graphics::Capture();
+        std::vector<float> values;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                values.push_back(Brightness(picture.At(x, y)));
+        std::vector<float> sorted = values;
+        std::ranges::sort(sorted);
+        const float usual = sorted[sorted.size() / 2];
+        return std::ranges::count_if(values, [&](float value) { return value > usual + 0.15f; });
+    };
+    EXPECT_GT(brightSpecks(1), 0);
+    EXPECT_EQ(brightSpecks(0), 0);
+}

@@ -1,4 +1,5 @@
 #include "engine/ui/Layout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/CanvasTest.h"
 
@@ -119,6 +120,17 @@ TEST_F(CanvasLayout, ReportsTextsThatAreCutOffOrLackAGlyph) {
     using testing::HasSubstr;
     EXPECT_THAT(TextFaults(), testing::ElementsAre(HasSubstr("Tight/Label: \"Carburettor\" does not fit"),
                                                    HasSubstr("lacks a glyph"), HasSubstr("leaves the screen")));
+}
+
+TEST_F(CanvasLayout, ReportsTextsThatRunIntoEachOtherButNotThoseUnderAPanel) {
+    AddLabel(AddAt(root, "Speed", {100, 100}, {100, 40}), "36");
+    AddLabel(AddAt(root, "Unit", {100, 115}, {100, 40}), "KMH");
+    AddLabel(AddAt(root, "Behind", {620, 150}, {200, 40}), "Covered");
+    Object& panel = AddAt(root, "Panel", {600, 100}, {300, 200});
+    panel.Add<Image>().catchesPointer = true;
+    AddLabel(AddAt(panel, "Title", {20, 50}, {200, 40}), "On top");
+
+    EXPECT_THAT(TextFaults(), testing::ElementsAre("Canvas/Unit/Label: \"KMH\" overlaps Canvas/Speed/Label: \"36\""));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void AddRevCounter(Zelk_UIManager& manager) {
     manager.speedometer = {.needle = dial.needle,
                            .multiplierRotation = -RevCounter.sweep / (RevCounter.steps * RpmPerStep)};
     manager.speedText = AddReadout(dial.face, "Speed", 4, 38, Type::Figure);
-    manager.speedUnitText = AddReadout(dial.face, "Speed Unit", -24, 13, Type::Caption);
+    manager.speedUnitText = AddReadout(dial.face, "Speed Unit", -30, 13, Type::Caption);
     manager.gearText = AddReadout(dial.face, "Gear", -58, 28, Type::Figure);
     manager.gearText->color = Palette::Amber;
 }

@@ -80,8 +80,9 @@ void AddGauges(Zelk_UIManager& manager) {
                   {.at = Inset(Anchor::TopLeft, {}, {240, 0}), .tone = Tone::Glass, .padding = Vec2(16, 12)});
     manager.gas = AddBar(gauges, "Fuel", {.icon = "gas-station"});
     manager.NOS = AddBar(gauges, "Nitrous", {.color = Palette::Ice, .icon = "fire"});
-    manager.RPMText =
-        AddText(gauges, "Revs", "0", {.type = Type::Caption, .align = TextAlign::Center, .oneLine = true});
+    Object& revs = AddRow(gauges, "Revs", {.spacing = 6, .align = Vec2(0.5f)});
+    manager.RPMText = AddText(revs, "Reading", "0", {.type = Type::Caption, .oneLine = true});
+    AddText(revs, "Unit", "RPM", {.type = Type::Caption, .color = Palette::Mist, .oneLine = true});
 
     manager.recording = AddIcon(*manager.dashboard, "Recording", "record",
                                 {.at = Inset(Anchor::Top), .size = 56, .color = Palette::Ember})

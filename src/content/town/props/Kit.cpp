@@ -64,4 +64,20 @@ Shape SnowHeap(float radius, float height, int sides) {
     return Lathe({{radius, 0}, {radius * 0.58f, height * 0.75f}, {0, height}}, sides, 90).Paint(Palette::Snow);
 }
 
+Shape SnowyFir(int tiers, int sides) {
+    Shape fir = Cone(0.025f, 0.018f, 0.2f, 5).Paint(Palette::Bark);
+    for (int tier = 0; tier < tiers; ++tier) {
+        const float share = float(tier) / float(tiers);
+        const float radius = 0.24f * (1 - 0.85f * share);
+        const float height = 1.55f / float(tiers + 1);
+        Shape boughs = Cone(radius, 0, height, sides).Paint(Palette::Needles).DarkenBelow(height / 2, 0.6f);
+        boughs += Cone(radius * 0.8f, 0, height * 0.75f, sides)
+                      .Move(0, height * 0.28f, 0)
+                      .Turn(0, 180.f / float(sides), 0)
+                      .Paint(Palette::Snow);
+        fir.Add(boughs, {0, 0.12f + share * 0.76f, 0}, Euler(0, 23.f * float(tier), 0));
+    }
+    return fir.Faceted();
+}
+
 }  // namespace Tavrin::Town::Props

@@ -24,6 +24,8 @@ engine::Shape Pole(engine::Vec3 from, engine::Vec3 to, float radius, engine::Sur
 
 /// Snow on a level rectangle: `center` lies on what carries it.
 engine::Shape SnowCap(engine::Vec3 center, engine::Vec2 size, float depth);
+/// A fir with snow on its boughs, one metre high: scale it to the tree's height.
+engine::Shape SnowyFir(int tiers, int sides);
 /// A round heap of snow.
 engine::Shape SnowHeap(float radius, float height, int sides = 8);
 

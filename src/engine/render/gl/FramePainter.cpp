@@ -71,8 +71,7 @@ void FramePainter::DrawToWindow() {
 Picture FramePainter::Capture() {
     Prepare();
     glm::ivec2 size = ScreenPixels();
-    Target screen;
-    screen.Begin({.size = size, .depth = false});
+    _captured.Begin({.size = size, .depth = false});
     Compose();
 
     Picture picture{size.x, size.y, std::vector<std::uint8_t>(std::size_t(size.x) * size.y * 4)};

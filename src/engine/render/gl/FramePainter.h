@@ -26,7 +26,8 @@ private:
     ListPass _lists{_device};
     WorldPass _worldPass{_device, _lists};
     Compositor _compositor{_device};
-    Target _world;  ///< keeps its picture through frames without a camera
+    Target _world;     ///< keeps its picture through frames without a camera
+    Target _captured;  ///< kept, so that taking a picture every frame allocates nothing
     DrawList _overlay;
 };
 

@@ -17,7 +17,7 @@ std::string Preamble(const ShaderKey& key) {
         {"LAMPS", key.lamps},     {"VERTEX_LAMPS", key.vertexLamps},
         {"SPREAD", key.spread},   {"DISTANCE_FIELD", key.distanceField},
         {"BRIGHT", key.bright},   {"SMOOTH_EDGES", key.smoothEdges},
-        {"EFFECTS", key.effects},
+        {"EFFECTS", key.effects}, {"STARS", key.stars},
     };
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     for (auto [name, value] : switches)

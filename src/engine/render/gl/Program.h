@@ -31,6 +31,7 @@ struct ShaderKey {
     bool bright = false;
     bool smoothEdges = false;
     bool effects = false;
+    bool stars = false;
 
     auto operator<=>(const ShaderKey&) const = default;
 };

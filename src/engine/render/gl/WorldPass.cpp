@@ -85,7 +85,7 @@ void WorldPass::Draw(const Camera& camera, const View& view) {
     for (const ShownSurface& surface : opaque)
         pass.Draw(surface);
     if (hasSky)
-        DrawSky();
+        DrawSky(atmosphere.stars > 0);
     for (const Decal* decal : LiveComponents<Decal>())
         if (camera.cullingMask.Contains(decal->Owner().Layer()))
             pass.Project(*decal, view, opaque);
@@ -114,6 +114,8 @@ void WorldPass::WarmUp() {
                                {.blending = Blending::Alpha, .smoothness = 1},
                                {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1}};
 
+    for (bool stars : {false, true})
+        _device.Use({.vertex = "screen.vert", .fragment = "sky.frag", .stars = stars});
     Publish({});
     _device.Bind(Unit::BaseMap, texture);
     for (const Material& material : common) {
@@ -132,8 +134,8 @@ void WorldPass::Publish(const SceneBlock& block) {
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
 
-void WorldPass::DrawSky() {
-    _device.Use({"screen.vert", "sky.frag"});
+void WorldPass::DrawSky(bool withStars) {
+    _device.Use({.vertex = "screen.vert", .fragment = "sky.frag", .stars = withStars});
     _device.SetState({.depthWrite = false, .cull = false});
     _device.DrawWholePicture();
 }

@@ -25,7 +25,7 @@ public:
 
 private:
     void Publish(const SceneBlock& block);
-    void DrawSky();
+    void DrawSky(bool withStars);
     void DrawSeeThrough(SurfacePass& pass, std::span<const ShownSurface> surfaces, const View& view, LayerMask layers);
 
     Device& _device;

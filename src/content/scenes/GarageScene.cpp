@@ -1,0 +1,136 @@
+#include "content/scenes/GarageScene.h"
+
+#include "content/models/Lettering.h"
+#include "content/models/Model.h"
+#include "content/screens/GarageScreen.h"
+#include "content/vehicles/Grounds.h"
+#include "driving_modes/core/Pelto_SceneManager.h"
+#include "driving_modes/garage/Pelto_Camera_Orbit.h"
+#include "driving_modes/garage/Pelto_MainMenuManager.h"
+#include "driving_modes/missions/Pelto_MissionPlaces.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/geometry/Shapes.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "vehicle/core/Zelk_SceneManager.h"
+
+using namespace engine;
+using namespace engine::Shapes;
+namespace Palette = Tavrin::Models::Palette;
+
+namespace Tavrin::Content {
+namespace {
+
+constexpr float HallHalf = 14;  ///< metres from the turntable to each wall
+constexpr float HallHeight = 7;
+constexpr float DeckHeight = 0.18f;
+constexpr float DeckRadius = 3.8f;
+
+const Surface Floor = Models::Coat(0x2a2d33, Models::Finish::Satin);
+const Surface Wall = Models::Coat(0x56607a);
+const Surface Panel = Models::Coat(0x34435f);
+const Surface Trim = Models::Coat(0xd9a441, Models::Finish::Metal);
+const Surface Lamp = Models::Coat(0xfff1d6, Models::Finish::Glow);
+
+Shape Deck() {
+    Shape deck = Cone(DeckRadius, DeckRadius, DeckHeight, 48).Paint(Models::Coat(0x1c1f24, Models::Finish::Satin));
+    deck += Cone(DeckRadius + 0.08f, DeckRadius + 0.08f, 0.05f, 48).Paint(Trim).Move(0, DeckHeight - 0.05f, 0);
+    deck += Cone(DeckRadius - 0.15f, DeckRadius - 0.15f, 0.01f, 48)
+                .Paint(Models::Coat(0x30343b, Models::Finish::Satin))
+                .Move(0, DeckHeight, 0);
+    return deck;
+}
+
+Shape Hall() {
+    Shape hall = Box({2 * HallHalf, 0.2f, 2 * HallHalf}).Paint(Floor).Move(0, -0.1f, 0);
+    // Three walls of panels, and a glass front behind the camera's usual place.
+    for (int side = 0; side < 3; ++side) {
+        Shape wall = Box({2 * HallHalf, HallHeight, 0.3f}).Paint(Wall).Move(0, HallHeight / 2, HallHalf);
+        for (int i = -3; i <= 3; ++i)
+            wall += Box({3.2f, 4.2f, 0.06f}, 0.02f).Paint(Panel).Move(i * 3.8f, 2.8f, HallHalf - 0.17f);
+        wall += Box({2 * HallHalf, 0.12f, 0.1f}).Paint(Trim).Move(0, 0.6f, HallHalf - 0.2f);
+        wall += Box({2 * HallHalf, 0.25f, 0.12f}).Paint(Lamp).Move(0, HallHeight - 0.6f, HallHalf - 0.2f);
+        hall.Add(wall, {}, Euler(0, 90.f * side, 0));
+    }
+    hall += Box({2 * HallHalf, 0.3f, 2 * HallHalf}).Paint(Models::Coat(0x1b2230)).Move(0, HallHeight, 0);
+    for (int i = -1; i <= 1; ++i)
+        hall += Box({0.5f, 0.06f, 6}, 0.02f).Paint(Lamp).Move(i * 2.6f, HallHeight - 0.2f, 0);
+    hall += Models::Lettering("SHOWROOM", 0.9f).Paint(Trim).Move(0, 5.2f, HallHalf - 0.25f);
+    return hall;
+}
+
+void AddLights(Object& root) {
+    const auto add = [&](Vec3 at, Color color, float intensity, float range) {
+        Light& light = root.AddChild("Lamp", at).Add<Light>();
+        light.color = color;
+        light.intensity = intensity;
+        light.range = range;
+    };
+    add({0, HallHeight - 0.6f, 0}, Color::Hex(0xfff2de), 1.6f, 14);
+    add({-6, 4, -5}, Color::Hex(0xbcd4ff), 0.9f, 12);
+    add({6, 4, -5}, Color::Hex(0xffd9a8), 0.9f, 12);
+    add({0, 3, 7}, Color::Hex(0xffe6c4), 0.8f, 12);
+    // Washes on the walls, so that the hall reads as a room and not as the night.
+    for (const Vec3& at : {Vec3(-HallHalf + 3, 5, 2), Vec3(HallHalf - 3, 5, 2), Vec3(0, 5, HallHalf - 3)})
+        add(at, Color::Hex(0xffd6a0), 1.2f, 11);
+    Light& key = root.AddChild("Key Light", {0, HallHeight - 0.4f, -3}, Euler(60, 0, 0)).Add<Light>();
+    key.kind = LightKind::Spot;
+    key.spotAngle = 70;
+    key.intensity = 2.2f;
+    key.range = 16;
+    key.color = Color::Hex(0xfff4e8);
+}
+
+void AddHall() {
+    Object& weather = Object::Create("Weather");
+    weather.Add<Environment>().atmosphere = Atmosphere::Night();
+    Object& hall = Object::Create("Showroom Hall");
+    auto& room = hall.Add<Interior>();
+    room.center = {0, HallHeight / 2, 0};
+    room.size = {2 * HallHalf - 0.4f, HallHeight - 0.2f, 2 * HallHalf - 0.4f};
+    room.ceilingLight = Color::Hex(0xb4aea6);
+    room.floorLight = Color::Hex(0x6e6862);
+    Models::AddModel(hall, "Hall", Hall());
+    Models::AddModel(hall, "Turntable", Deck());
+    MarkStatic(hall);
+    AddBoxCollider(hall.AddChild("Floor", {0, -0.5f, 0}), {2 * HallHalf, 1, 2 * HallHalf})
+        .SetMaterial(GroundMaterial(Ground::Concrete));
+    AddBoxCollider(hall.AddChild("Deck", {0, DeckHeight / 2, 0}),
+                   {2 * DeckRadius * 0.9f, DeckHeight, 2 * DeckRadius * 0.9f})
+        .SetMaterial(GroundMaterial(Ground::Concrete));
+    AddLights(hall);
+}
+
+void AddCamera(Object& focus) {
+    Object& camera = Object::Create("Main Camera");
+    camera.SetPosition({0, 2.5f, -7.5f});
+    camera.SetTag(Camera::MainTag);
+    camera.Add<Camera>().fieldOfView = 30;
+    camera.Add<AudioListener>();
+    camera.SetRotation(Euler(15, 0, 0));
+    auto& orbit = camera.Add<Pelto_Camera_Orbit>();
+    orbit.target = focus;
+    orbit.distance = 11;
+    orbit.yMinLimit = 6;
+    orbit.yMaxLimit = 35;
+}
+
+}  // namespace
+
+void BuildGarageScene() {
+    AddHall();
+    Object::Create("Zelk_SceneManager").Add<Zelk_SceneManager>();
+
+    Object& root = Object::Create("Showroom");
+    root.Add<Pelto_SceneManager>();
+    Object& spot = root.AddChild("Pelto_SpawnPoint", {0, DeckHeight + 0.05f, 0}, Euler(0, 200, 0));
+    auto& garage = root.AddChild("Pelto_MainMenuManager").Add<Pelto_MainMenuManager>();
+    garage.spawnPoint = spot.Add<Pelto_SpawnPoint>();
+    AddCamera(root.AddChild("Focus", {0, 1.2f, 0}));
+    AddGarageScreen();
+}
+
+}  // namespace Tavrin::Content

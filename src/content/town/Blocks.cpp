@@ -1,0 +1,494 @@
+#include "content/town/Blocks.h"
+
+#include "content/models/Lettering.h"
+#include "content/town/Landscape.h"
+#include "content/town/Placing.h"
+#include "content/town/RoadNetwork.h"
+#include "content/town/props/Kit.h"
+
+using namespace engine;
+using namespace engine::Shapes;
+using namespace Tavrin::Models;
+
+namespace Tavrin::Town {
+namespace {
+
+/// From a road's centre line to the front of what stands along it: past the banks and any bend.
+constexpr float Setback = 27;
+/// Along a road, what is this near a junction's centre stays clear.
+constexpr float CornerClear = 36;
+constexpr float Ground = -0.1f;  ///< the valley floor, between the roads
+constexpr float Footing = 0.6f;  ///< how far walls reach below it, so that nothing floats over a drift
+constexpr float BuildingCell = 100, BuildingsSeenFrom = 520;
+constexpr float TreeCell = 160, TreesSeenFrom = 300;
+
+constexpr std::array WoodColors{Coat(0x8e3b30), Coat(0x9c7a3c), Coat(0x4f6b7a),
+                                Coat(0x6b4a35), Coat(0x5d7a55), Coat(0xa8654a)};
+constexpr std::array RenderColors{Coat(0xc9bfa8), Coat(0xb8a48a), Coat(0xa9b3b8), Coat(0xd0b48f)};
+constexpr Surface Slate = Coat(0x3b4048);
+constexpr Surface DarkGlass = Coat(0x32465e, Finish::Glass);
+constexpr Surface Ice = Coat(0x9cc3df, Finish::Gloss);
+
+enum class Face { Houses, Works, Park, Flats };
+
+struct Block {
+    int corner;  ///< the junction at its south-west
+    Face face;
+};
+
+/// The south-west block is home, by the workshop; the works lie along Foundry Street; the park is the one with the lot
+/// on Park Street; the flats face the avenue.
+constexpr std::array Blocks{Block{0, Face::Houses}, Block{1, Face::Works}, Block{3, Face::Park}, Block{4, Face::Flats}};
+
+// Buildings. Each stands on y = 0 with its front to -z, centred in x and z.
+
+/// A slab of snow with softened edges.
+Shape SnowSlab(Vec3 size, float softness) {
+    return Box(size, softness);
+}
+
+/// A pane with its frame, facing -z. Most are lit at dusk.
+Shape Window(Vec2 size, bool lit) {
+    Shape window = Box({size.x + 0.16f, size.y + 0.16f, 0.12f}).Paint(Palette::White);
+    return window += Card(size).Facing(Axis::Back).Move(0, 0, -0.065f).Paint(lit ? Palette::WarmLight : DarkGlass);
+}
+
+/// Two pitched halves with snow on top, over walls `width` wide and `depth` deep whose eaves are at `eaves`.
+Shape PitchedRoof(float width, float depth, float eaves, float ridge, Surface tiles) {
+    const Vec3 top{0, ridge + 0.05f, 0};
+    const Vec3 edge{width / 2 + 0.5f, eaves - 0.3f, 0};
+    const float length = Distance(top, edge);
+    Shape half = Box({length, 0.16f, depth + 0.8f}, 0.02f).Paint(tiles);
+    half += SnowSlab({length + 0.2f, 0.3f, depth + 0.9f}, 0.14f).Move(0, 0.2f, 0).Paint(Palette::Snow);
+    return half.Place({(top + edge) / 2.f, FromToRotation(Axis::Right, edge - top)}).MirrorCopyX();
+}
+
+Shape WoodenHouse(Random& random) {
+    const float width = random.Range(7, 10);
+    const float depth = random.Range(7, 9);
+    const float eaves = random.Value() < 0.4f ? 5.6f : 3.2f;
+    const float ridge = eaves + width * 0.34f;
+    const Surface wall = Props::AnyOf(WoodColors, random);
+
+    const Contour gable{
+        {-width / 2, -Footing}, {-width / 2, eaves}, {0, ridge}, {width / 2, eaves}, {width / 2, -Footing}};
+    Shape house = Extrude(gable, depth).Paint(wall);
+    for (const float y : Spaced(0.3f, eaves - 0.3f, int(eaves / 0.45f)))
+        house += Box({width + 0.04f, 0.05f, depth + 0.04f}).Move(0, y, 0).Paint(wall.Shaded(0.78f));
+    house += Box({0.22f, eaves + Footing, 0.22f})
+                 .Move(width / 2, (eaves - Footing) / 2, -depth / 2)
+                 .MirrorCopyX()
+                 .Paint(Palette::White);
+    house.DarkenBelow(1.2f, 0.7f);
+    house += PitchedRoof(width, depth, eaves, ridge, Slate);
+
+    const int columns = width > 8.5f ? 3 : 2;
+    for (int floor = 0; floor < (eaves > 4 ? 2 : 1); ++floor) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = (column - (columns - 1) / 2.f) * (width / float(columns));
+            const bool door = floor == 0 && column == columns / 2;
+            if (door) {
+                house += BoxBetween({x - 0.55f, 0, -depth / 2 - 0.08f}, {x + 0.55f, 2.1f, -depth / 2}, 0.02f)
+                             .Paint(Palette::Timber.Shaded(0.6f));
+                house += Box({1.6f, 0.12f, 1}, 0.02f).Move(x, 2.5f, -depth / 2 - 0.45f).Paint(wall.Shaded(0.7f));
+                house += SnowSlab({1.7f, 0.18f, 1.1f}, 0.08f).Move(x, 2.62f, -depth / 2 - 0.45f).Paint(Palette::Snow);
+            } else {
+                house.Add(Window({1.1f, 1.2f}, random.Value() < 0.75f), {x, 1.4f + floor * 2.5f, -depth / 2 - 0.03f});
+            }
+        }
+    }
+    for (const float z : {-depth / 4, depth / 4})
+        house.Add(Window({1, 1.1f}, random.Value() < 0.5f), {width / 2 + 0.03f, 1.5f, z}, Euler(0, -90, 0));
+
+    const Vec3 flue{width * 0.22f, ridge + 0.9f, depth * 0.15f};
+    house += Box({0.6f, ridge - eaves + 1.8f, 0.6f})
+                 .Move(flue.x, flue.y - (ridge - eaves + 1.8f) / 2, flue.z)
+                 .Paint(Palette::Brick);
+    house += SnowSlab({0.7f, 0.16f, 0.7f}, 0.06f).Move(flue + Vec3(0, 0.05f, 0)).Paint(Palette::Snow);
+    house += Props::SnowHeap(1.6f, 0.7f).Move(width / 2 + 0.6f, -0.2f, depth * 0.2f);
+    return house;
+}
+
+Shape Flats(Random& random, int floors) {
+    const float width = random.Range(22, 30);
+    const float depth = 11;
+    const float height = floors * 3.f + 0.8f;
+    const Surface wall = Props::AnyOf(RenderColors, random);
+
+    Shape flats = BoxBetween({-width / 2, -Footing, -depth / 2}, {width / 2, height, depth / 2}).Paint(wall);
+    flats += Box({width + 0.3f, 0.35f, depth + 0.3f}, 0.04f).Move(0, height, 0).Paint(wall.Shaded(0.8f));
+    flats += Props::SnowCap({0, height + 0.17f, 0}, {width + 0.2f, depth + 0.2f}, 0.3f);
+    flats.DarkenBelow(2, 0.72f);
+
+    const int columns = int(width / 2.6f);
+    for (int floor = 0; floor < floors; ++floor) {
+        for (int column = 0; column < columns; ++column) {
+            const float x = (column - (columns - 1) / 2.f) * 2.6f;
+            if (floor == 0 && Abs(x) < 2)
+                continue;
+            const Vec3 at{x, 1.5f + floor * 3.f, -depth / 2 - 0.03f};
+            const bool lit = random.Value() < 0.55f;
+            flats.Add(Window({1.3f, 1.4f}, lit), at);
+            flats.Add(Window({1.3f, 1.4f}, random.Value() < 0.5f), {x, at.y, depth / 2 + 0.03f}, Euler(0, 180, 0));
+            if (floor > 0 && column % 3 == 1) {
+                flats += Box({2, 0.15f, 0.9f}, 0.02f).Move(x, at.y - 1.1f, -depth / 2 - 0.45f).Paint(wall.Shaded(0.7f));
+                flats += SnowSlab({2.05f, 0.12f, 0.95f}, 0.05f)
+                             .Move(x, at.y - 0.98f, -depth / 2 - 0.45f)
+                             .Paint(Palette::Snow);
+            }
+        }
+    }
+    flats += BoxBetween({-1.1f, 0, -depth / 2 - 0.06f}, {1.1f, 2.4f, -depth / 2}).Paint(Palette::WarmLight);
+    flats += Box({3.2f, 0.2f, 1.6f}, 0.03f).Move(0, 2.75f, -depth / 2 - 0.8f).Paint(Slate);
+    flats += SnowSlab({3.3f, 0.2f, 1.7f}, 0.08f).Move(0, 2.9f, -depth / 2 - 0.8f).Paint(Palette::Snow);
+    return flats;
+}
+
+/// A long shed with a saw-tooth roof of north lights.
+Shape WorkShed(Random& random) {
+    const float width = random.Range(26, 34);
+    const float depth = random.Range(16, 20);
+    constexpr float Eaves = 6.5f;
+    const Surface brick = Palette::Brick.Shaded(random.Range(0.85f, 1.05f));
+
+    Shape shed = BoxBetween({-width / 2, -Footing, -depth / 2}, {width / 2, Eaves, depth / 2}).Paint(brick);
+    for (const float x : Spaced(-width / 2, width / 2, 7))
+        shed += Box({0.5f, Eaves + Footing, 0.3f})
+                    .Move(x, (Eaves - Footing) / 2, -depth / 2 - 0.1f)
+                    .Paint(brick.Shaded(0.8f));
+    shed.DarkenBelow(1.5f, 0.7f);
+
+    const int teeth = 4;
+    const float tooth = depth / teeth;
+    for (int i = 0; i < teeth; ++i) {
+        const float z = -depth / 2 + tooth * i;
+        const Contour side{{z, Eaves}, {z + tooth * 0.25f, Eaves + 2.6f}, {z + tooth, Eaves}};
+        Shape roof = ExtrudeAcross(side, width).Paint(Slate);
+        roof += Card({width, 2.4f})
+                    .Facing(Axis::Back)
+                    .Turn(-12, 0, 0)
+                    .Move(0, Eaves + 1.3f, z + tooth * 0.12f - 0.05f)
+                    .Paint(random.Value() < 0.7f ? Palette::WarmLight : DarkGlass);
+        shed += roof;
+        shed +=
+            SnowSlab({width + 0.2f, 0.25f, tooth * 0.78f}, 0.1f)
+                .Place({{0, Eaves + 1.2f, z + tooth * 0.62f}, Euler(-Degrees(std::atan2(2.6f, tooth * 0.75f)), 0, 0)})
+                .Paint(Palette::Snow);
+    }
+
+    shed += BoxBetween({-3, 0, -depth / 2 - 0.1f}, {3, 4.6f, -depth / 2}).Paint(Coat(0x4d5a52));
+    for (const float x : Spaced(-2.7f, 2.7f, 10))
+        shed += Box({0.06f, 4.4f, 0.05f}).Move(x, 2.3f, -depth / 2 - 0.13f).Paint(Coat(0x3c4640));
+    for (const float x : {-width / 2 + 3, width / 2 - 3})
+        shed.Add(Window({2.2f, 1.6f}, true), {x, 3.6f, -depth / 2 - 0.03f});
+    return shed;
+}
+
+/// Seen from every street in the works: brick, banded, smoking.
+Shape FactoryChimney() {
+    constexpr float Height = 38;
+    Shape chimney = Cone(2.2f, 1.2f, Height + Footing, 12).Move(0, -Footing, 0).Paint(Palette::Brick);
+    for (const float y : {Height * 0.55f, Height * 0.8f, Height - 1})
+        chimney += Cylinder(1.3f + 1 * (1 - y / Height) + 0.05f, 0.8f, 12).Move(0, y, 0).Paint(Palette::White);
+    chimney += Cylinder(1.35f, 0.5f, 12).Move(0, Height - 0.2f, 0).Paint(Slate);
+    return chimney.Faceted();
+}
+
+/// Timber church with a tall spire, where Chapel Lane meets Park Street.
+Shape Chapel() {
+    constexpr float Width = 8, Depth = 14, Eaves = 5, Ridge = 9;
+    const Contour gable{
+        {-Width / 2, -Footing}, {-Width / 2, Eaves}, {0, Ridge}, {Width / 2, Eaves}, {Width / 2, -Footing}};
+    Shape chapel = Extrude(gable, Depth).Paint(Coat(0x6b4a35));
+    chapel.DarkenBelow(1.2f, 0.7f);
+    chapel += PitchedRoof(Width, Depth, Eaves, Ridge, Slate);
+    for (const float z : {-3.5f, 0.f, 3.5f})
+        chapel.Add(Window({1, 2.4f}, true), {Width / 2 + 0.03f, 2.6f, z}, Euler(0, -90, 0))
+            .Add(Window({1, 2.4f}, true), {-Width / 2 - 0.03f, 2.6f, z}, Euler(0, 90, 0));
+
+    // The tower stands at the front, over the door.
+    constexpr float Tower = 3.6f, TowerTop = 14, Spire = 11;
+    chapel += BoxBetween({-Tower / 2, -Footing, -Depth / 2 - Tower}, {Tower / 2, TowerTop, -Depth / 2 + 0.5f})
+                  .Paint(Coat(0x6b4a35).Shaded(0.9f));
+    chapel += Box({Tower + 0.4f, 0.3f, Tower + 0.4f}, 0.04f)
+                  .Move(0, TowerTop, -Depth / 2 - Tower / 2 + 0.25f)
+                  .Paint(Palette::White);
+    chapel += Cone(Tower * 0.72f, 0.05f, Spire, 4)
+                  .Turn(0, 45, 0)
+                  .Move(0, TowerTop + 0.15f, -Depth / 2 - Tower / 2 + 0.25f)
+                  .Paint(Slate)
+                  .Faceted();
+    chapel += Props::Pole({0, TowerTop + Spire, -Depth / 2 - Tower / 2 + 0.25f},
+                          {0, TowerTop + Spire + 1.6f, -Depth / 2 - Tower / 2 + 0.25f}, 0.06f, Palette::Brass);
+    chapel.Add(Window({1.2f, 1.6f}, true), {0, 10, -Depth / 2 - Tower - 0.03f});
+    chapel += BoxBetween({-0.8f, 0, -Depth / 2 - Tower - 0.08f}, {0.8f, 2.6f, -Depth / 2 - Tower})
+                  .Paint(Palette::Timber.Shaded(0.6f));
+    return chapel;
+}
+
+/// A round, open bandstand by the pond.
+Shape Bandstand() {
+    Shape stand = Cylinder(4.2f, 0.8f + Footing, 16, 0.05f).Move(0, -Footing, 0).Paint(Palette::Concrete);
+    stand += Props::Pole({3.7f, 0.8f, 0}, {3.7f, 3.6f, 0}, 0.12f, Palette::White, 6).Ring(8);
+    stand += Cone(4.8f, 0.3f, 2.2f, 8).Move(0, 3.6f, 0).Paint(Coat(0x3f7d55)).Faceted();
+    stand += Cone(4.5f, 0.2f, 1.9f, 8).Move(0, 3.85f, 0).Turn(0, 22.5f, 0).Paint(Palette::Snow).Faceted();
+    stand += Cylinder(3.9f, 0.15f, 16).Move(0, 3.5f, 0).Paint(Palette::White);
+    return stand;
+}
+
+/// On four legs over the flats, with the town's name.
+Shape WaterTower() {
+    constexpr float Legs = 22;
+    Shape tower;
+    for (const Vec3& foot : {Vec3(3, 0, 3), Vec3(-3, 0, 3), Vec3(3, 0, -3), Vec3(-3, 0, -3)})
+        tower += Props::Pole(foot - Vec3(0, Footing, 0), foot * 0.55f + Vec3(0, Legs, 0), 0.25f, Palette::Iron, 6);
+    for (const float y : {6.f, 12.f, 18.f}) {
+        const float reach = Lerp(3.f, 1.65f, y / Legs);
+        tower += Props::Pole({reach, y, reach}, {-reach, y, reach}, 0.08f, Palette::Iron, 4).Ring(4);
+    }
+    tower += Cylinder(4.2f, 6, 16).Move(0, Legs, 0).Paint(Coat(0x7b8fa3));
+    tower += Cone(4.5f, 0.3f, 2.4f, 16).Move(0, Legs + 6, 0).Paint(Palette::Snow);
+    Shape name = Lettering("TAVRIN", 1.2f).Paint(Palette::White);
+    tower.Add(name, {0, Legs + 3, -4.25f}).Add(name, {0, Legs + 3, 4.25f}, Euler(0, 180, 0));
+    return tower;
+}
+
+/// Bare, white-barked and leaning a little.
+Shape Birch(Random& random) {
+    const float lean = random.Range(-6, 6);
+    Shape birch = Props::Pole({0, -0.3f, 0}, {0, 1, 0}, 0.025f, Coat(0xe8e4da), 5).Turn(lean, 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        const float y = random.Range(0.45f, 0.85f);
+        const Vec3 way = Euler(random.Range(-50, -25), random.Range(0, 360), 0) * Axis::Forward;
+        birch += Props::Pole({0, y, 0}, Vec3(0, y, 0) + way * 0.3f, 0.008f, Coat(0x8a7d70), 4);
+    }
+    return birch;
+}
+
+/// Still things gathered into square cells, each drawn by one renderer, so that what is out of sight or far away costs
+/// nothing.
+class Scenery {
+public:
+    Scenery(float cell, float drawDistance) : _cell(cell), _drawDistance(drawDistance) {}
+
+    void Add(const Shape& thing, Vec3 position, Quat rotation = {}, float scale = 1) {
+        const glm::ivec2 key(glm::floor(Vec2(position.x, position.z) / _cell));
+        _cells[{key.x, key.y}].Add(thing, position, rotation, scale);
+    }
+
+    void Show(Object& parent, const std::string& name) const {
+        for (const auto& [key, shape] : _cells) {
+            AddStill(parent, fmt::format("{} {} {}", name, key.first, key.second), shape).drawDistance = _drawDistance;
+        }
+    }
+
+private:
+    float _cell;
+    float _drawDistance;
+    std::map<std::pair<int, int>, Shape> _cells;
+};
+
+// Where things go
+
+struct Spot {
+    Vec3 position;
+    float yaw = 0;  ///< towards -z, that is the front, faces the road
+};
+
+/// A square on the ground, inflated by `margin`.
+struct Footprint {
+    Vec2 min, max;
+    bool Meets(const Footprint& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+};
+
+Footprint AroundPoints(const std::vector<Vec3>& points, float margin) {
+    Footprint print{Vec2(Infinity), Vec2(-Infinity)};
+    for (const Vec3& point : points) {
+        print.min = glm::min(print.min, Vec2(point.x, point.z) - margin);
+        print.max = glm::max(print.max, Vec2(point.x, point.z) + margin);
+    }
+    return print;
+}
+
+Footprint Around(Vec3 center, float radius) {
+    return {Vec2(center.x, center.z) - radius, Vec2(center.x, center.z) + radius};
+}
+
+class Plot {
+public:
+    Plot() {
+        for (const Lot& lot : Lots())
+            _taken.push_back(AroundPoints(lot.Outline(), 5));
+    }
+    /// Takes the ground if it is free.
+    bool Take(Vec3 center, float radius) {
+        const Footprint print = Around(center, radius);
+        if (std::ranges::any_of(_taken, [&](const Footprint& taken) { return taken.Meets(print); }))
+            return false;
+        _taken.push_back(print);
+        return true;
+    }
+
+private:
+    std::vector<Footprint> _taken;
+};
+
+/// Along the inside of each of the block's four sides, facing out to the road, every `spacing` metres.
+std::vector<Spot> Frontage(const Block& block, float spacing, float depth) {
+    const Vec3 southWest = Junctions()[block.corner].center;
+    const float inset = Setback + depth / 2;
+    std::vector<Spot> spots;
+    for (float along = CornerClear; along <= JunctionSpacing - CornerClear; along += spacing) {
+        spots.push_back({southWest + Vec3(along, 0, inset), 0});
+        spots.push_back({southWest + Vec3(JunctionSpacing - along, 0, JunctionSpacing - inset), 180});
+        spots.push_back({southWest + Vec3(inset, 0, JunctionSpacing - along), -90});
+        spots.push_back({southWest + Vec3(JunctionSpacing - inset, 0, along), 90});
+    }
+    return spots;
+}
+
+Vec3 CenterOf(const Block& block) {
+    return Junctions()[block.corner].center + Vec3(JunctionSpacing / 2, 0, JunctionSpacing / 2);
+}
+
+/// Some of the chimneys smoke.
+void AddChimneySmoke(Object& parent, const Spot& spot, Vec3 flue) {
+    AddSmoke(parent, spot.position + Euler(0, spot.yaw, 0) * flue, 0.5f);
+}
+
+void Place(Scenery& into, const Shape& thing, const Spot& spot, float scale = 1) {
+    into.Add(thing, spot.position + Vec3(0, Ground, 0), Euler(0, spot.yaw, 0), scale);
+}
+
+void FillHouses(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {
+    const Vec3 corner = Junctions()[where.corner].center;
+    const Spot chapel{corner + Vec3(Setback + 9, 0, JunctionSpacing / 2 + 30), -90};
+    if (plot.Take(chapel.position, 12))
+        Place(look, Chapel(), chapel);
+    int smoking = 0;
+    for (const Spot& spot : Frontage(where, 16, 9)) {
+        if (!plot.Take(spot.position, 6.5f))
+            continue;
+        Random own(random.Int(0, 1 << 20));
+        Place(look, WoodenHouse(own), spot);
+        if (smoking++ % 3 == 0)
+            AddChimneySmoke(block, spot, {2, 7.5f, 1.2f});
+    }
+}
+
+void FillFlats(Scenery& look, Plot& plot, const Block& where, Random& random) {
+    const Spot tower{CenterOf(where), 30};
+    if (plot.Take(tower.position, 7))
+        Place(look, WaterTower(), tower);
+    for (const Spot& spot : Frontage(where, 34, 11)) {
+        if (plot.Take(spot.position, 15))
+            Place(look, Flats(random, random.Int(3, 6)), spot);
+    }
+}
+
+void FillWorks(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {
+    const Vec3 stack = CenterOf(where) + Vec3(-10, 0, 14);
+    if (plot.Take(stack, 4)) {
+        Place(look, FactoryChimney(), {stack});
+        AddSmoke(block, stack + Vec3(0, 38 + Ground, 0), 2.2f);
+    }
+    for (const Spot& spot : Frontage(where, 40, 18)) {
+        if (plot.Take(spot.position, 17))
+            Place(look, WorkShed(random), spot);
+    }
+}
+
+void AddPond(Object& block, Scenery& look, Plot& plot) {
+    const Lot& park = LotOf(Lot::Id::Park);
+    const Pose middle = park.PoseAt(0, 58);
+    Shape ice = Props::Disc({}, 21, Ice, 28).Turn(90, 0, 0).Facing(Axis::Up).Scale({1.35f, 1, 1});
+    ice.Place(middle).Move(0, 0.03f, 0);
+    Object& pond = block.AddChild("Frozen Pond");
+    AddStill(pond, "Ice", ice);
+    MakeDrivable(pond, ice, Content::Ground::Ice);
+    // A low lip of drifted snow marks the shore, and a car runs over it.
+    Shape shore = Lathe({{23.5f, 0}, {22, 0.12f}, {21, 0.02f}}, 28, 90).Paint(Palette::Snow).Scale({1.35f, 1, 1});
+    AddStill(pond, "Shore", shore.Place(middle));
+
+    // Beside the lot, where no car goes.
+    const Pose stand = Within(middle, At(-park.size.x / 2 - 11, 0, 12));
+    if (plot.Take(stand.position, 5))
+        look.Add(Bandstand(), stand.position + Vec3(0, Ground, 0), stand.rotation);
+}
+
+void FillPark(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {
+    AddPond(block, look, plot);
+    const Shape fir = Props::SnowyFir(4, 6);
+    const Vec3 corner = Junctions()[where.corner].center;
+    for (int i = 0; i < 140; ++i) {
+        const Vec3 at = corner + Vec3(random.Range(Setback, JunctionSpacing - Setback), 0,
+                                      random.Range(Setback, JunctionSpacing - Setback));
+        if (!plot.Take(at, 1.5f))
+            continue;
+        if (random.Value() < 0.35f)
+            Place(look, Birch(random), {at, random.Range(0, 360)}, random.Range(7, 11));
+        else
+            Place(look, fir, {at, random.Range(0, 360)}, random.Range(6, 12));
+    }
+}
+
+/// Firs in what the buildings leave of a block, and in a belt round the town up into the hills.
+void AddWoods(Scenery& look, Plot& plot, const std::vector<Block>& blocks, Random& random) {
+    const Shape fir = Props::SnowyFir(3, 5);
+    for (const Block& block : blocks) {
+        const Vec3 corner = Junctions()[block.corner].center;
+        for (int i = 0; i < 40; ++i) {
+            const Vec3 at = corner + Vec3(random.Range(Setback + 6, JunctionSpacing - Setback - 6), 0,
+                                          random.Range(Setback + 6, JunctionSpacing - Setback - 6));
+            if (plot.Take(at, 2))
+                Place(look, fir, {at, random.Range(0, 360)}, random.Range(6, 11));
+        }
+    }
+    for (int i = 0; i < 700; ++i) {
+        const float half = JunctionSpacing + random.Range(Setback, 220);
+        const float along = random.Range(-half, half);
+        const int side = random.Int(0, 4);
+        const Vec3 at = TownCenter + (side == 0   ? Vec3(along, 0, -half)
+                                      : side == 1 ? Vec3(along, 0, half)
+                                      : side == 2 ? Vec3(-half, 0, along)
+                                                  : Vec3(half, 0, along));
+        if (DistanceFromTown(at) < Setback || !plot.Take(at, 2))
+            continue;
+        look.Add(fir, {at.x, SnowHeightAt(at) - 0.3f, at.z}, Euler(0, random.Range(0, 360), 0), random.Range(7, 13));
+    }
+}
+
+}  // namespace
+
+void AddBlocks(Object& town) {
+    Object& blocks = town.AddChild("Blocks");
+    Plot plot;
+    Random random(11);
+    for (const Block& block : Blocks) {
+        Object& object = blocks.AddChild(std::string(ToText(block.face)));
+        Scenery look(BuildingCell, BuildingsSeenFrom);
+        switch (block.face) {
+        case Face::Houses:
+            FillHouses(object, look, plot, block, random);
+            break;
+        case Face::Flats:
+            FillFlats(look, plot, block, random);
+            break;
+        case Face::Works:
+            FillWorks(object, look, plot, block, random);
+            break;
+        case Face::Park:
+            FillPark(object, look, plot, block, random);
+            break;
+        }
+        look.Show(object, "Buildings");
+    }
+    Scenery woods(TreeCell, TreesSeenFrom);
+    AddWoods(woods, plot, {Blocks.begin(), Blocks.end()}, random);
+    woods.Show(blocks, "Woods");
+    MarkStatic(blocks);
+}
+
+}  // namespace Tavrin::Town

@@ -1,0 +1,133 @@
+#include "autoplay/Mechanic.h"
+#include "engine/core/Application.h"
+#include "engine/ui/Inspect.h"
+#include "foundation/ads/AdsManager.h"
+#include "foundation/localization/LocalizationService.h"
+#include "play/PlayTest.h"
+
+#include <regex>
+
+using namespace engine;
+using namespace Tavrin;
+using autoplay::Mechanic;
+using testing::IsEmpty;
+
+namespace {
+
+struct Fit {
+    Vec2 size;
+    bool notch = false;
+};
+
+/// Two phones, one of them long, and a tablet, each with and without a notch on the left in landscape.
+constexpr std::array Fits{Fit{{1280, 720}},        Fit{{1280, 720}, true}, Fit{{2400, 1080}},
+                          Fit{{2400, 1080}, true}, Fit{{1024, 768}},       Fit{{1024, 768}, true}};
+
+constexpr float NotchShare = 0.055f;  ///< of the width: some 130 px on a long phone
+
+std::string Describe(const Fit& fit, std::string_view language) {
+    return fmt::format("{}x{}{} {}", fit.size.x, fit.size.y, fit.notch ? " notched" : "", language);
+}
+
+/// A localisation key that reached the screen, or the mark of one that was not found.
+bool IsRawKey(const std::string& text) {
+    static const std::regex missing("%[A-Za-z0-9_.]+%");
+    static const std::regex key("[a-z][a-z0-9]*(_[a-z0-9]+)+");
+    return std::regex_search(text, missing) || std::regex_match(text, key);
+}
+
+struct PlayScreens : PlayTest {
+    /// Goes through every size and language on the screen as it is now, and says what is wrong where.
+    std::vector<std::string> Faults() {
+        auto& texts = *Localization::LocalizationService::Instance();
+        const std::string spoken = texts.CurrentLanguage();
+        std::vector<std::string> faults;
+        for (const Fit& fit : Fits) {
+            player.Resize(fit.size);
+            if (fit.notch) {
+                const float notch = std::round(fit.size.x * NotchShare);
+                Screen::safeArea = {{notch, 0}, fit.size};
+                Screen::cutouts = {{{0, fit.size.y * 0.3f}, {notch, fit.size.y * 0.7f}}};
+            }
+            for (const std::string& language : texts.GetAvailableLanguages()) {
+                texts.SetLanguage(language);
+                player.RunFrames(2);
+                const std::string where = Describe(fit, language);
+                for (const std::string& fault : ui::TextFaults())
+                    faults.push_back(where + ": " + fault);
+                for (const std::string& fault : ui::ControlFaults())
+                    faults.push_back(where + ": " + fault);
+                for (const std::string& text : ui::VisibleTexts()) {
+                    if (IsRawKey(text))
+                        faults.push_back(where + ": shows the key \"" + text + "\"");
+                }
+            }
+            Screen::cutouts.clear();
+        }
+        texts.SetLanguage(spoken);
+        player.Resize({1280, 720});
+        player.RunFrames(2);
+        return faults;
+    }
+
+    Mechanic mechanic{player};
+};
+
+}  // namespace
+
+TEST(PlayScreensRawKeys, AreToldFromTexts) {
+    for (const char* key : {"menu_exit", "Paused: %hud_paused%", "car_keys"})
+        EXPECT_TRUE(IsRawKey(key)) << key;
+    for (const char* text : {"Exit", "Front Left Wheel", "12 km/h", "E_Sprint Night", "snake_case in a sentence"})
+        EXPECT_FALSE(IsRawKey(text)) << text;
+}
+
+TEST_F(PlayScreens, TheMainMenuAndTheRewardedCardFitEverywhere) {
+    player.Start({.scene = "MainMenu"});
+    player.AwaitControl("Continue");
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    Ads::AdsManager::ShowRewarded(nullptr);
+    player.Wait(1);
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheGarageOnFootFitsEverywhere) {
+    player.Start();
+    player.Wait(1);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    mechanic.PickUp("Battery");
+    mechanic.Approach(Mechanic::Slot("Battery").Owner());
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheCarsControlsAndThePausePanelFitEverywhere) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    mechanic.DriveAhead(14);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Tap("Pause");
+    player.AwaitControl("Resume");
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheCarsKeysFitEverywhere) {
+    mechanic.StartInCar({.input = autoplay::Input::Keyboard});
+    mechanic.DriveAhead(14);
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheProvingGroundAndItsOptionsFitEverywhere) {
+    player.Start({.scene = "ProvingGround"});
+    player.Wait(1);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Tap("Options");
+    player.AwaitControl("Keys");
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Tap("Keys");
+    player.Wait(0.5f);
+    EXPECT_THAT(Faults(), IsEmpty());
+}

@@ -1,0 +1,25 @@
+#include "tour/Tour.h"
+
+namespace {
+
+const tour::Chapter Demos("demos", [](tour::Tourist& player) {
+    player.Start({.scene = "DemoMenu"});
+    player.Wait(1);
+    player.Photograph("menu");
+    for (const auto& [button, scene] :
+         {std::pair{"Demo Car Selection", "DemoCarSelection"}, std::pair{"Demo API", "DemoAPI"},
+          std::pair{"Demo Customization", "DemoCustomization"}, std::pair{"Demo City AI", "DemoCityAI"},
+          std::pair{"Demo City Traffic", "DemoCityTraffic"}}) {
+        player.AwaitControl(button);
+        player.Tap(button);
+        player.AwaitScene(scene, 30);
+        player.Wait(2);
+        if (player.Sees("Demo Commands"))
+            player.Tap("Demo Commands");
+        player.Photograph(scene);
+        player.Tap("Demo Back");
+        player.AwaitScene("DemoMenu", 30);
+    }
+});
+
+}  // namespace

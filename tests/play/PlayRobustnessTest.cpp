@@ -204,8 +204,8 @@ public:
     }
 
 private:
-    /// Exit ends the application; Showroom leads to the garage scene, which has no way back yet.
-    static constexpr std::string_view Avoided[] = {"Exit", "Showroom"};
+    /// Exit ends the application.
+    static constexpr std::string_view Avoided[] = {"Exit"};
     static constexpr Key Keys[] = {Key::W,         Key::A,          Key::S,         Key::D,       Key::E,
                                    Key::F,         Key::Q,          Key::R,         Key::Space,   Key::Escape,
                                    Key::Enter,     Key::Tab,        Key::LeftShift, Key::UpArrow, Key::DownArrow,

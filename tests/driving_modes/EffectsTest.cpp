@@ -5,6 +5,7 @@
 #include "driving_modes/ui/Pelto_LensFlare.h"
 #include "driving_modes/ui/Pelto_UI_CanvasGroupFader.h"
 #include "driving_modes/ui/Pelto_UI_LayoutGroupElementPopper.h"
+#include "driving_modes/ui/Pelto_UI_PanelEnablerOnTextChange.h"
 #include "driving_modes/ui/Pelto_UI_SliderHighlighter.h"
 #include "driving_modes/ui/Pelto_UI_TextPopperOnTextChange.h"
 #include "engine/render/Light.h"
@@ -57,6 +58,29 @@ TEST_F(UiEffects, AChangingTextPopsOnceAndAgainOnlyAfterAPause) {
     label->SetText("again");
     RunFrames(2);
     EXPECT_TRUE(swollen());
+}
+
+TEST_F(UiEffects, APanelPopsOnAWatchedChangeAndFadesOutAfter) {
+    Ref<Object> panel;
+    Ref<ui::Label> label;
+    Add([&](Object& parent) {
+        panel = ui::AddBox(parent, "Panel");
+        auto& group = panel->Add<ui::CanvasGroup>();
+        label = ui::AddBox(*panel, "Label").Add<ui::Label>();
+        panel->Add<Pelto_UI_PanelEnablerOnTextChange>().targetPanel = group;
+    });
+    auto& group = panel->Require<ui::CanvasGroup>();
+    // An empty text still differs from the unset first entry.
+    EXPECT_GT(panel->LocalScale().x, 1.01f);
+    EXPECT_LT(group.alpha, 0.5f);
+    RunFor(1.1f);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 1);
+    RunFor(2);
+    EXPECT_LT(group.alpha, 0.05f) << "fades out once the pop is over";
+
+    label->SetText("news");
+    RunFor(0.3f);
+    EXPECT_GT(group.alpha, 0.5f);
 }
 
 TEST_F(UiEffects, ALayoutPopsItsElementsInTurnAndAFaderRunsWhilePaused) {

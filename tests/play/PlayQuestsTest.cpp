@@ -136,6 +136,20 @@ protected:
     Mechanic mechanic{player};
 };
 
+TEST_F(PlayQuests, TheCardKeepsToTitleAndStepsAtTheWheelAndShowsTheDescriptionOnFoot) {
+    StartWithFinishedCar();
+    ASSERT_TRUE(Quests().HasActiveQuest());
+    const Object& description = *Scene::FindObject("Quest Badge")->FindDescendant("Description");
+    EXPECT_TRUE(description.ActiveInHierarchy());
+    mechanic.GetIn();
+    player.Wait(0.2f);
+    EXPECT_FALSE(description.ActiveInHierarchy());
+    EXPECT_TRUE(player.Sees("Quest Badge"));
+    mechanic.GetOut();
+    player.Wait(0.2f);
+    EXPECT_TRUE(description.ActiveInHierarchy());
+}
+
 TEST_F(PlayQuests, ANewcomerFollowsTheMarkerFromTheBareCarToTheFirstRace) {
     player.Start();
     EXPECT_EQ(Quest(), "install_engine_block");

@@ -37,6 +37,10 @@ QuestHudWidgetView& AddBadge(Object& screen) {
     AddIcon(header, "Icon", "clipboard-check", {.size = 30, .color = Palette::Amber});
     view._title = AddText(header, "Title", "", {.at = {.grow = 1}, .type = Type::Heading});
     view._description = AddText(badge, "Description", "", {.type = Type::Caption, .size = 17});
+    // At the wheel the card keeps to the title and the steps, clear of the road ahead.
+    auto& onFoot = badge.Add<ShownWhileDriving>();
+    onFoot.target = view._description->Owner();
+    onFoot.whileDriving = false;
     Object& progress = AddRow(badge, "Progress", {.spacing = 6});
     view._stepTxt = AddText(progress, "Step", "", {.type = Type::Caption, .oneLine = true});
     Object& pips = AddRow(progress, "Pips", {.spacing = 5});

@@ -6,7 +6,6 @@
 #include "driving_modes/ui/Pelto_UI_Manager.h"
 #include "driving_modes/ui/Pelto_UI_PanelEnablerOnTextChange.h"
 #include "driving_modes/ui/Pelto_UI_TextPopperOnTextChange.h"
-#include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
 using namespace Tavrin::Kit;
@@ -20,16 +19,6 @@ constexpr int CanvasOrder = 5;
 constexpr float ToastDrop = 96;
 constexpr float StatusDrop = 312;
 constexpr float ScoresDrop = 172;
-
-/// Shows an object only while the player is in a car.
-class ShownWhileDriving : public Component {
-public:
-    Ref<Object> target;
-    FIELDS(ShownWhileDriving, target)
-
-private:
-    void OnFrame() override { target->SetActive(Zelk_SceneManager::Instance().activePlayerVehicle); }
-};
 
 struct Gauge {
     Object& root;

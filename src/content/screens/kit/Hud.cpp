@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/Icons.h"
 #include "content/screens/kit/Panels.h"
+#include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
 
@@ -82,6 +83,11 @@ void BuildDot(Object& root) {
 }
 
 }  // namespace
+
+void ShownWhileDriving::OnFrame() {
+    const bool driving = Zelk_SceneManager::Instance().activePlayerVehicle;
+    target->SetActive(driving == whileDriving);
+}
 
 ui::Label& AddChip(Object& parent, std::string name, const ChipLook& look) {
     const bool large = look.type == Type::Figure || look.type == Type::Title;

@@ -5,6 +5,17 @@
 
 namespace Tavrin::Kit {
 
+/// Shows an object only while the player is in a car, or with `whileDriving` false only while they are on foot.
+class ShownWhileDriving : public engine::Component {
+public:
+    engine::Ref<engine::Object> target;
+    bool whileDriving = true;
+    FIELDS(ShownWhileDriving, target, whileDriving)
+
+private:
+    void OnFrame() override;
+};
+
 struct ChipLook {
     std::string_view icon;
     engine::Color iconColor = Palette::Amber;

@@ -1,5 +1,6 @@
 #include "content/screens/driving/MissionHud.h"
 
+#include "content/missions/Guidance.h"
 #include "content/screens/driving/MissionPanels.h"
 #include "content/screens/kit/Kit.h"
 #include "driving_modes/ui/Pelto_UI_Informer.h"
@@ -18,7 +19,9 @@ constexpr int CanvasOrder = 5;
 // Distances below the top margin, which leave room for the minimap and the money bar.
 constexpr float ToastDrop = 96;
 constexpr float StatusDrop = 312;
-constexpr float ScoresDrop = 172;
+/// The scores hang under the minimap, in line with its right edge: the column of buttons at the right edge runs down
+/// past it.
+constexpr Vec2 ScoresShift = MinimapShift + Vec2(0, MinimapSize + Metrics::Gap);
 
 struct Gauge {
     Object& root;
@@ -125,7 +128,7 @@ ui::Label& AddScore(Object& row, std::string name, std::string_view caption) {
 void AddScores(Pelto_UI_Manager& hud, Object& screen) {
     Object& row = AddRow(
         screen, "Scores",
-        {.at = Inset(Anchor::TopRight, {0, ScoresDrop}), .tone = Tone::Glass, .padding = Vec2(18, 6), .spacing = 20});
+        {.at = Inset(Anchor::TopRight, ScoresShift), .tone = Tone::Glass, .padding = Vec2(18, 6), .spacing = 20});
     hud.ingamePointsDriftText = AddScore(row, "Drift", "hud_drift");
     hud.ingamePointsStuntText = AddScore(row, "Stunt", "hud_stunt");
     hud.ingamePointsSpeedText = AddScore(row, "Speed", "hud_speed");

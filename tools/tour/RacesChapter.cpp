@@ -41,7 +41,8 @@ void OntoTheGrid(tour::Tourist& player, Mechanic& mechanic) {
 void RaceToTheFinish(tour::Tourist& player) {
     const Pelto_MissionObjective_Race& race = *Controller().CurrentRace();
     const Zelk_AIWaypointsContainer& path = *race.waypointPath;
-    const Vec3 arch = race.finisher->Owner().Position();
+    // The arch stands over the path's last waypoint, and shows once the racers are close.
+    const Vec3 arch = path.waypoints.back()->Owner().Position();
     Driver driver(player);
     const auto drive = [&](const std::function<bool()>& until) {
         driver.Follow(path, {.pace = autoplay::RacingPace,
@@ -56,7 +57,7 @@ void RaceToTheFinish(tour::Tourist& player) {
         return covered > 250;
     });
     player.Photograph("racing");
-    drive([&] { return Distance(Car().Position(), arch) < 45; });
+    drive([&] { return Distance(Car().Position(), arch) < 70; });
     player.Photograph("finish-arch");
     drive([] { return false; });
     player.Await("the finish", [] { return !Controller().OnMission(); }, 20);

@@ -92,12 +92,11 @@ void AddBustingGauge(Pelto_UI_Manager& hud, Object& screen) {
     column.SetActive(false);
 }
 
-/// Two lamps that flash in turn.
-Object& AddSirenLights(Object& status) {
-    Object& lights = ui::AddBox(status, "Siren",
-                                {.anchor = Anchor::Bottom, .offset = {0, -16}, .size = {150, 10}, .floating = true});
+/// Two lamps that flash in turn, along the foot of the status panel, as wide as its bars.
+Object& AddSirenLights(Object& status, float width) {
+    Object& lights = ui::AddBox(status, "Siren", {.size = {width, 14}});
     for (const bool red : {true, false}) {
-        const ui::Placement half{.anchor = red ? Anchor::Left : Anchor::Right, .size = {72, 10}};
+        const ui::Placement half{.anchor = red ? Anchor::Left : Anchor::Right, .size = {width / 2 - 4, 8}};
         auto& flash = AddShape(lights, "Lamp", half, red ? Palette::Ember : Palette::Ice).Owner().Add<ui::Animator>();
         const float first = red ? 1 : 0.15f;
         flash.alpha = {{0, first}, {0.3f, 1.15f - first}, {0.6f, first}};
@@ -113,7 +112,7 @@ void AddStatus(Pelto_UI_Manager& hud, Object& screen) {
     const ui::Placement bar{.size = {172, 28}};
     hud.damageFillImage = AddBar(status, "Damage", {.color = Palette::Amber, .icon = "wrench", .at = bar});
     hud.felonyFillImage = AddBar(status, "Felony", {.color = Palette::Ember, .icon = "shield", .at = bar});
-    hud.sirenLightsImage = AddSirenLights(status);
+    hud.sirenLightsImage = AddSirenLights(status, bar.size.x);
     hud.damageLabel = status;
 }
 

@@ -67,7 +67,7 @@ void RaceToTheFinish(tour::Tourist& player) {
 
 const tour::Chapter Races("races", [](tour::Tourist& player) {
     Mechanic mechanic(player);
-    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    tour::BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
     mechanic.DriveAhead(25);
     player.Photograph("in-car-buttons");
     OntoTheGrid(player, mechanic);

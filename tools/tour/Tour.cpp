@@ -2,6 +2,7 @@
 
 #include "tour/Tour.h"
 
+#include "autoplay/Mechanic.h"
 #include "autoplay/OwnProcess.h"
 #include "engine/render/Graphics.h"
 #include "support/LogRecord.h"
@@ -52,6 +53,14 @@ void Tourist::Photograph(std::string_view name) {
     Screenshot(path);
     const engine::Graphics::Statistics drawn = engine::Graphics::LastStatistics();
     fmt::print("{} ({} draw calls, {} triangles)\n", path, drawn.drawCalls, drawn.triangles);
+}
+
+void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch) {
+    autoplay::Mechanic mechanic(player);
+    player.Start(launch);
+    player.Wait(1);
+    mechanic.FitAll();
+    mechanic.GetIn();
 }
 
 Chapter::Chapter(std::string name, std::function<void(Tourist&)> play) {

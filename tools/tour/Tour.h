@@ -18,6 +18,9 @@ private:
     std::string _picturePrefix;
 };
 
+/// Starts a new game, builds the car by hand as a player would, so that the quests move on with it, and gets in.
+void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch = {});
+
 /// A stretch of the tour, played in a process and a data folder of its own. Define one at namespace scope:
 ///
 ///     const tour::Chapter Menu("menu", [](tour::Tourist& player) {

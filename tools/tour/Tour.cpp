@@ -4,9 +4,13 @@
 
 #include "autoplay/Mechanic.h"
 #include "autoplay/OwnProcess.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/LogRecord.h"
 #include "support/TemporaryFolder.h"
+#include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle_control/camera/Zelk_Camera.h"
 
 namespace tour {
 namespace {
@@ -53,6 +57,22 @@ void Tourist::Photograph(std::string_view name) {
     Screenshot(path);
     const engine::Graphics::Statistics drawn = engine::Graphics::LastStatistics();
     fmt::print("{} ({} draw calls, {} triangles)\n", path, drawn.drawCalls, drawn.triangles);
+}
+
+void Tourist::PhotographFromCar(std::string_view name, engine::Vec3 eyeOnCar, engine::Vec3 lookAtOnCar) {
+    using namespace engine;
+    Zelk_Camera::Active()->SetEnabled(false);
+    const Object& car = Zelk_SceneManager::Instance().activePlayerVehicle->Owner();
+    Object& eye = Camera::Main()->Owner();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    eye.SetPosition(car.PointToWorld(eyeOnCar));
+    eye.LookAt(car.PointToWorld(lookAtOnCar));
+    RunFrames();
+    Photograph(name);
+    eye.SetPosition(position);
+    eye.SetRotation(rotation);
+    Zelk_Camera::Active()->SetEnabled(true);
 }
 
 void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch) {

@@ -11,6 +11,9 @@ public:
 
     /// Writes "<chapter>-<name>.png", and says what drawing it took.
     void Photograph(std::string_view name);
+    /// Takes a picture from a free camera placed in the frame of the player's car, then hands the view back to the
+    /// car's camera.
+    void PhotographFromCar(std::string_view name, engine::Vec3 eyeOnCar, engine::Vec3 lookAtOnCar);
     /// Where this chapter's files go: "DIR/<chapter>-".
     const std::string& Prefix() const { return _picturePrefix; }
 

@@ -23,6 +23,7 @@
 #include "vehicle/core/Zelk_RuntimeSettings.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
+#include "vehicle_control/camera/Zelk_ShowroomCamera.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Appearance.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Upgrades.h"
 
@@ -286,6 +287,24 @@ TEST_F(PlayGarage, EveryDemonstrationOpensFromTheMenuRunsAndLeadsBack) {
         player.Tap("Demo Back");
         player.AwaitScene("DemoMenu", 30);
     }
+}
+
+TEST_F(PlayGarage, ADragTurnsTheShowroomCameraOnlyWhileTheCarIsShownOff) {
+    player.Start({.scene = "DemoCustomization"});
+    player.AwaitScene("DemoCustomization", 30);
+    Object& camera = *Scene::FindObject("Showroom Camera", Inactive::Include);
+    EXPECT_FALSE(player.Sees("Showroom Orbit")) << "no drag zone over the driving screen";
+
+    const autoplay::Finger gas = player.Press("Gas");
+    player.Await("the car in the ring", [&] { return camera.ActiveInHierarchy(); }, 20);
+    player.Lift(gas);
+    player.Wait(1);
+
+    const Zelk_ShowroomCamera& showroom = camera.Require<Zelk_ShowroomCamera>();
+    const float before = showroom.orbitX;
+    player.Drag(Vec2(40, 360), {200, 0});
+    // By itself it turns 5 degrees a second; a 200-pixel drag adds 40.
+    EXPECT_GT(showroom.orbitX - before, 30);
 }
 
 TEST_F(PlayGarage, ADemonstrationThatChangesTheSettingsPutsThemBack) {

@@ -26,6 +26,7 @@
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 #include "vehicle_control/camera/Zelk_Camera.h"
 #include "vehicle_control/camera/Zelk_CameraCarSelection.h"
+#include "vehicle_control/camera/Zelk_DragPanels.h"
 #include "vehicle_control/camera/Zelk_ShowroomCamera.h"
 #include "vehicle_control/customization/Zelk_CustomizationStation.h"
 #include "vehicle_control/ui/Zelk_DemoMenu.h"
@@ -373,6 +374,9 @@ void BuildCustomization() {
     auto& showroom = camera.Add<Zelk_ShowroomCamera>();
     showroom.target = place;
     camera.SetActive(false);
+    // Around the panel, a drag turns the showroom camera about the car.
+    AddTouchZone(screen.customization->Descendant("Dimmer"), "Showroom Orbit", {.anchor = Anchor::Fill})
+        .Add<Zelk_UI_MobileDrag>();
 
     auto& demo = Object::Create("Zelk_CustomizationDemo").Add<Zelk_CustomizationDemo>();
     demo.showroomCamera = camera;

@@ -23,6 +23,7 @@
 #include "vehicle/core/Zelk_RuntimeSettings.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle_control/ai/Zelk_AI.h"
+#include "vehicle_control/ai/Zelk_AIBrakeZone.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 #include "vehicle_control/camera/Zelk_Camera.h"
 #include "vehicle_control/camera/Zelk_CameraCarSelection.h"
@@ -75,6 +76,19 @@ private:
     }
 
     std::unique_ptr<Zelk_Settings> _kept;
+};
+
+/// Rounds a route's corners and sets it on the ground once the ground's colliders are there, as its author would.
+class LaysOutRoute : public Component {
+public:
+    FIELDS(LaysOutRoute)
+
+private:
+    void OnStart() override {
+        auto& route = Owner().Require<Zelk_AIWaypointsContainer>();
+        route.SmoothWaypoints();
+        route.PlaceWaypointsAboveGround();
+    }
 };
 
 /// The facade's operations that the game does not use, one a button.
@@ -467,6 +481,17 @@ void BuildCityTraffic() {
     for (const float distance : {160.f, 120.f, 80.f, 40.f})
         route.AddChild("Waypoint", road.PoseAt(distance, Town::LaneOffset).position).Add<Zelk_Waypoint>();
     auto& container = route.Add<Zelk_AIWaypointsContainer>();
+    route.Add<LaysOutRoute>();
+
+    // Where the van turns round at either end of the street.
+    Object& zones = Object::Create("Street Brake Zones");
+    for (const float distance : {36.f, 164.f}) {
+        const Pose pose = road.PoseAt(distance);
+        Object& zone = zones.AddChild("Brake Zone", pose.position, pose.rotation);
+        AddBoxCollider(zone, {2 * Town::LaneOffset + 8, 4, 14}, {0, 2, 0}).SetTrigger(true);
+        zone.Add<Zelk_AIBrakeZone>().targetSpeed = 20;
+    }
+    zones.Add<Zelk_AIBrakeZonesContainer>().GetAllBrakeZones();
 
     Object& root = Object::Create("Street Car");
     root.SetPose(road.PoseAt(30, -Town::LaneOffset).position + Vec3(0, 0.3f, 0), road.PoseAt(30).rotation);

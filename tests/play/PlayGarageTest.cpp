@@ -10,6 +10,7 @@
 #include "driving_modes/garage/Pelto_Camera_Orbit.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
 #include "driving_modes/garage/Pelto_UI_MainMenuManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Preferences.h"
@@ -26,6 +27,8 @@
 #include "vehicle_control/camera/Zelk_ShowroomCamera.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Appearance.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Upgrades.h"
+#include "vehicle_control/traffic/Mirn_CarController.h"
+#include "vehicle_control/traffic/Mirn_DemoCamera.h"
 
 using namespace engine;
 using namespace Tavrin;
@@ -305,6 +308,32 @@ TEST_F(PlayGarage, ADragTurnsTheShowroomCameraOnlyWhileTheCarIsShownOff) {
     player.Drag(Vec2(40, 360), {200, 0});
     // By itself it turns 5 degrees a second; a 200-pixel drag adds 40.
     EXPECT_GT(showroom.orbitX - before, 30);
+}
+
+TEST_F(PlayGarage, TheTrafficViewWatchesATrafficCarFromBehind) {
+    player.Start({.scene = "DemoCityTraffic"});
+    player.AwaitScene("DemoCityTraffic", 30);
+    player.Tap("Demo Commands");
+    player.AwaitControl("Traffic View");
+    player.Tap("Traffic View");
+    player.Tap("Demo Commands");
+
+    const Mirn_DemoCamera& watcher = Scene::FindObject("Traffic Camera")->Require<Mirn_DemoCamera>();
+    player.Await("a traffic car to watch", [&] { return bool(watcher.targetVehicle); }, 20);
+    player.Wait(1);
+    const Object& camera = watcher.Owner();
+    const Object& car = watcher.targetVehicle->Owner();
+    EXPECT_TRUE(car.ActiveInHierarchy());
+    EXPECT_GT(watcher.distance, 3) << "set by the car's size";
+    EXPECT_LT(Dot(camera.Position() - car.Position(), car.Forward()), 0) << "behind the car";
+    EXPECT_GT(Dot(camera.Forward(), car.Position() - camera.Position()), 0) << "looking at it";
+    EXPECT_EQ(Camera::Main(), camera.Get<Camera>());
+
+    player.Tap("Demo Commands");
+    player.Tap("Traffic View");
+    player.RunFrames(2);
+    EXPECT_FALSE(camera.ActiveInHierarchy());
+    EXPECT_NE(Camera::Main(), nullptr) << "the car's camera is back";
 }
 
 TEST_F(PlayGarage, ADemonstrationThatChangesTheSettingsPutsThemBack) {

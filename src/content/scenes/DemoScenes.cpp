@@ -30,6 +30,7 @@
 #include "vehicle_control/camera/Zelk_DragPanels.h"
 #include "vehicle_control/camera/Zelk_ShowroomCamera.h"
 #include "vehicle_control/customization/Zelk_CustomizationStation.h"
+#include "vehicle_control/traffic/Mirn_DemoCamera.h"
 #include "vehicle_control/ui/Zelk_DemoMenu.h"
 #include "vehicle_control/ui/Zelk_UIManager.h"
 
@@ -88,6 +89,22 @@ private:
         auto& route = Owner().Require<Zelk_AIWaypointsContainer>();
         route.SmoothWaypoints();
         route.PlaceWaypointsAboveGround();
+    }
+};
+
+/// Switches between the camera that follows the player's car and the one that watches a traffic car.
+class TrafficView : public Component {
+public:
+    Ref<Zelk_Camera> chase;
+    Ref<Object> watcher;
+    FIELDS(TrafficView, chase, watcher)
+
+    void Toggle() {
+        if (!chase || !watcher)
+            return;
+        const bool watching = !watcher->ActiveSelf();
+        watcher->SetActive(watching);
+        chase->ToggleCamera(!watching);
     }
 };
 
@@ -472,7 +489,8 @@ void BuildCityAI() {
 /// The town's traffic around the camera, and a computer car that laps a street, while the player drives.
 void BuildCityTraffic() {
     Town::AddTown(Town::Hour::Night);
-    Town::AddTraffic(AddDriving().chase.Owner().GetInChildren<Camera>(Inactive::Include), Town::Hour::Night);
+    const Driving driving = AddDriving();
+    Town::AddTraffic(driving.chase.Owner().GetInChildren<Camera>(Inactive::Include), Town::Hour::Night);
     const Town::Road& road = Town::Roads()[0];
     AddCar(Kind::Saloon, Town::Places::FreeDriveStart());
     Object& route = Object::Create("Street Loop");
@@ -499,6 +517,17 @@ void BuildCityTraffic() {
     computer.driver.behaviour = Zelk_AI::BehaviourType::FollowWaypoints;
     computer.driver.waypointsContainer = container;
     computer.driver.loopWaypoints = true;
+
+    Object& watcher = Object::Create("Traffic Camera");
+    watcher.SetTag(Camera::MainTag);
+    watcher.Add<Camera>().fieldOfView = 55;
+    watcher.Add<AudioListener>();
+    watcher.Add<Mirn_DemoCamera>().pickRandomVehicleOnStart = true;
+    watcher.SetActive(false);
+    auto& view = Object::Create("Traffic View").Add<TrafficView>();
+    view.chase = driving.chase;
+    view.watcher = watcher;
+    AddAction(AddCommands("Traffic Commands"), "Traffic View", "demo_traffic_view", view, &TrafficView::Toggle);
 }
 
 }  // namespace

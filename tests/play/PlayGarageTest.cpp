@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/storage/StorageService.h"
 #include "vehicle/aids/Zelk_Input.h"
@@ -334,6 +335,24 @@ TEST_F(PlayGarage, TheTrafficViewWatchesATrafficCarFromBehind) {
     player.RunFrames(2);
     EXPECT_FALSE(camera.ActiveInHierarchy());
     EXPECT_NE(Camera::Main(), nullptr) << "the car's camera is back";
+}
+
+TEST_F(PlayGarage, AMenuButtonsLabelLightsUpUnderThePointer) {
+    player.Start({.scene = "DemoMenu"});
+    player.AwaitControl("Demo City");
+    const ui::Label& label = Scene::FindObject("Demo City")->Descendant("Label").Require<ui::Label>();
+    const Color rest = label.color;
+    const auto change = [&] {
+        return Abs(label.color.r - rest.r) + Abs(label.color.g - rest.g) + Abs(label.color.b - rest.b);
+    };
+    const autoplay::Finger finger = player.Press("Demo City");
+    player.Wait(0.5f);
+    EXPECT_GT(change(), 0.3f);
+    player.MoveTo(finger, {5, 5});
+    player.Wait(0.5f);
+    player.Lift(finger);
+    EXPECT_LT(change(), 0.01f);
+    EXPECT_EQ(Scene::ActiveName(), "DemoMenu");
 }
 
 TEST_F(PlayGarage, ADemonstrationThatChangesTheSettingsPutsThemBack) {

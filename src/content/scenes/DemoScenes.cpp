@@ -17,6 +17,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Text3D.h"
+#include "foundation/localization/LocalizationService.h"
 #include "vehicle/aids/Zelk_Input.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
@@ -32,6 +34,7 @@
 #include "vehicle_control/customization/Zelk_CustomizationStation.h"
 #include "vehicle_control/traffic/Mirn_DemoCamera.h"
 #include "vehicle_control/ui/Zelk_DemoMenu.h"
+#include "vehicle_control/ui/Zelk_TextWidgets.h"
 #include "vehicle_control/ui/Zelk_UIManager.h"
 
 using namespace engine;
@@ -223,6 +226,9 @@ void AddBackButton(Object& area, Zelk_DemoAIO& menu) {
 
 ui::Button& AddSelector(Object& grid, std::string name, std::string_view key, Selector scene) {
     ui::Button& button = AddButton(grid, std::move(name), {.label = Localized(key)});
+    auto& highlighter = button.Owner().Add<Zelk_UI_ButtonTextHighlighter>();
+    highlighter.defaultTextColor = button.Owner().Descendant("Label").Require<ui::Label>().color;
+    highlighter.targetTextColor = Palette::Amber;
     auto& selector = button.Owner().Add<Zelk_UI_SceneSelector>();
     selector.demoScene = scene;
     button.Clicked.Author(selector, &Zelk_UI_SceneSelector::OnClick);
@@ -483,6 +489,16 @@ void BuildCityAI() {
         ComputerCar computer = BuildComputerCar(root, {.kind = Kind::Saloon, .topSpeed = 90});
         computer.driver.behaviour = behaviour;
         computer.driver.target = car.Owner();
+
+        // A name over the car that always faces the camera.
+        Object& tag = root.AddChild("Name Tag", {0, 2.3f, 0});
+        Text3D& name = tag.Add<Text3D>();
+        name.text = behaviour == Zelk_AI::BehaviourType::FollowTarget
+                        ? Localization::LocaleOr("Follower", "demo_follower")
+                        : Localization::LocaleOr("Chaser", "demo_chaser");
+        name.style.size = 0.45f;
+        name.color = Palette::Amber;
+        tag.Add<Zelk_UI_3DText>();
     }
 }
 

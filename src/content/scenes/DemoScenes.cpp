@@ -226,12 +226,18 @@ void AddBackButton(Object& area, Zelk_DemoAIO& menu) {
 
 ui::Button& AddSelector(Object& grid, std::string name, std::string_view key, Selector scene) {
     ui::Button& button = AddButton(grid, std::move(name), {.label = Localized(key)});
-    auto& highlighter = button.Owner().Add<Zelk_UI_ButtonTextHighlighter>();
-    highlighter.defaultTextColor = button.Owner().Descendant("Label").Require<ui::Label>().color;
-    highlighter.targetTextColor = Palette::Amber;
     auto& selector = button.Owner().Add<Zelk_UI_SceneSelector>();
     selector.demoScene = scene;
     button.Clicked.Author(selector, &Zelk_UI_SceneSelector::OnClick);
+    return button;
+}
+
+/// A scene that this build has: its label lights up under the pointer.
+ui::Button& AddScene(Object& grid, std::string name, std::string_view key, Selector scene) {
+    ui::Button& button = AddSelector(grid, std::move(name), key, scene);
+    auto& highlighter = button.Owner().Add<Zelk_UI_ButtonTextHighlighter>();
+    highlighter.defaultTextColor = button.Owner().Descendant("Label").Require<ui::Label>().color;
+    highlighter.targetTextColor = Palette::Amber;
     return button;
 }
 
@@ -253,16 +259,16 @@ void BuildMenu() {
         {.title = Localized("demo_title"), .icon = "car", .width = 1040, .closeButton = false, .dimmed = false});
     menu.content = window.root;
     Object& grid = AddGrid(window.body, "Scenes", {.cell = {300, Metrics::Touch}, .columns = 3});
-    AddSelector(grid, "Demo City", "demo_city", Selector::City);
-    AddSelector(grid, "Demo Car Selection", "demo_car_selection", Selector::CitySelectVehicle);
-    AddSelector(grid, "Demo Damage", "demo_damage", Selector::Damage);
-    AddSelector(grid, "Demo Transport", "demo_transport", Selector::Transport);
-    AddSelector(grid, "Demo Blank", "demo_blank", Selector::Blank);
-    AddSelector(grid, "Demo API", "demo_api", Selector::BlankAPI);
-    AddSelector(grid, "Demo Customization", "demo_customization", Selector::BlankCustomization);
-    AddSelector(grid, "Demo Override Inputs", "demo_override_inputs", Selector::BlankOverrideInputs);
-    AddSelector(grid, "Demo City AI", "demo_city_ai", Selector::CityAI);
-    menu.cityTrafficButtons = {AddSelector(grid, "Demo City Traffic", "demo_city_traffic", Selector::CityTraffic)};
+    AddScene(grid, "Demo City", "demo_city", Selector::City);
+    AddScene(grid, "Demo Car Selection", "demo_car_selection", Selector::CitySelectVehicle);
+    AddScene(grid, "Demo Damage", "demo_damage", Selector::Damage);
+    AddScene(grid, "Demo Transport", "demo_transport", Selector::Transport);
+    AddScene(grid, "Demo Blank", "demo_blank", Selector::Blank);
+    AddScene(grid, "Demo API", "demo_api", Selector::BlankAPI);
+    AddScene(grid, "Demo Customization", "demo_customization", Selector::BlankCustomization);
+    AddScene(grid, "Demo Override Inputs", "demo_override_inputs", Selector::BlankOverrideInputs);
+    AddScene(grid, "Demo City AI", "demo_city_ai", Selector::CityAI);
+    menu.cityTrafficButtons = {AddScene(grid, "Demo City Traffic", "demo_city_traffic", Selector::CityTraffic)};
     menu.cityTrafficInfo =
         AddText(grid, "Traffic Info", Localized("demo_traffic_info"), {.type = Type::Caption}).Owner();
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/storage/StorageService.h"
 #include "vehicle/aids/Zelk_Input.h"
@@ -309,6 +310,14 @@ TEST_F(PlayGarage, ADragTurnsTheShowroomCameraOnlyWhileTheCarIsShownOff) {
     player.Drag(Vec2(40, 360), {200, 0});
     // By itself it turns 5 degrees a second; a 200-pixel drag adds 40.
     EXPECT_GT(showroom.orbitX - before, 30);
+
+    // The colour channels of the handling page read out their values.
+    player.Tap("custom_handling");
+    Object& channel = Scene::FindObject("tune_headlights")->Descendant("Channel");
+    player.Drag(channel, {-120, 0});
+    const float value = channel.Require<ui::Slider>().Value();
+    EXPECT_LT(value, 0.9f);
+    EXPECT_TRUE(player.Reads(ToText(value, "F1")));
 }
 
 TEST_F(PlayGarage, TheTrafficViewWatchesATrafficCarFromBehind) {

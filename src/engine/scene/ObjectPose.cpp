@@ -38,9 +38,11 @@ void Object::MarkMoved() {
 void Object::UpdateWorldPose() const {
     _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
     _worldRotation = _localRotation;
+    _worldScale = _localScale;
     if (_parent) {
         _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
         _worldRotation = _parent->_worldRotation * _worldRotation;
+        _worldScale = _parent->_worldScale * _worldScale;
     }
     _poseStale = false;
 }
@@ -58,7 +60,9 @@ Quat Object::Rotation() const {
 }
 
 Vec3 Object::WorldScale() const {
-    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+    if (_poseStale)
+        UpdateWorldPose();
+    return _worldScale;
 }
 
 void Object::SetPosition(Vec3 position) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Object.h"
 
+#include "engine/scene/ComponentType.h"
+
 namespace engine {
 
 bool Object::Accepts(bool finite, std::string_view what) const {
@@ -32,7 +34,11 @@ void Object::MarkMoved() {
         return;
     for (std::size_t i = 0; i < _children.size(); ++i)
         _children[i]->MarkMoved();
-    Notify(&Component::OnMoved);
+    // Most components do not listen, and a car's body has hundreds below it.
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component& component = *_components[i];
+            component._type->hasMoved && component._created && !component._destroying)
+            Log::Guarded([&] { component.OnMoved(); });
 }
 
 void Object::UpdateWorldPose() const {

@@ -135,9 +135,12 @@ void CarButtonsUIController::OnTaxiToggled(bool on) {
         Log::Error("Failed to switch taxi mode: Can't find taxi manager");
         return;
     }
-    if (on)
+    if (on) {
         _taxiManager->EnterTaxiMode();
-    else if (_taxiManager->IsTaxiMode())
+        // A job that cannot start (it has no routes) leaves the switch showing what runs.
+        if (!_taxiManager->IsTaxiMode() && _taxiModeToggle)
+            _taxiModeToggle->SetOnSilently(false);
+    } else if (_taxiManager->IsTaxiMode())
         _taxiManager->ExitTaxiMode();
 }
 

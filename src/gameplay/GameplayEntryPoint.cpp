@@ -224,14 +224,16 @@ void GameplayEntryPoint::InitQuestHud() {
 /// The saved game's active car, fitted to its configuration; failing that the configured one, which is added when the
 /// save lacks it too.
 Car::CarState* GameplayEntryPoint::ChooseActiveCar() {
-    if (Car::CarState* active = _storageService->GetCarState(_storageService->GetActiveCarId())) {
-        _carStateConfig->Mend(*active);
-        return active;
+    Car::CarState* active = _storageService->GetCarState(_storageService->GetActiveCarId());
+    if (!active) {
+        if (!_storageService->GetCarState(_carStateConfig->ID))
+            _storageService->TryAddCar(_carStateConfig->GetCarState());
+        _storageService->SetActiveCarId(_carStateConfig->ID);
+        active = _storageService->GetCarState(_carStateConfig->ID);
     }
-    if (!_storageService->GetCarState(_carStateConfig->ID))
-        _storageService->TryAddCar(_carStateConfig->GetCarState());
-    _storageService->SetActiveCarId(_carStateConfig->ID);
-    return _storageService->GetCarState(_carStateConfig->ID);
+    if (active)
+        _carStateConfig->Mend(*active);
+    return active;
 }
 
 }  // namespace Tavrin::Game

@@ -201,4 +201,25 @@ TEST_F(Errands, APursuitWithoutItsTargetSaysSoAndRunsOnTheClock) {
     EXPECT_TRUE(controller->OnMission());
 }
 
+TEST_F(Errands, EachKindIsCreatedWithItsOwnCallAndClock) {
+    auto& missions = *Pelto_MissionObjectiveManager::Instance();
+    const auto expect = [](const APelto_Mission& mission, std::string_view name, std::string_view call, float time) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(mission.Owner().Name(), name);
+        EXPECT_FALSE(mission.Owner().ActiveSelf());
+        EXPECT_EQ(mission.misssionStartInfo, call);
+        EXPECT_EQ(mission.time, time);
+        EXPECT_TRUE(mission.timeLimited);
+        EXPECT_FALSE(mission.startMissionInstantly);
+    };
+    expect(missions.CreateNewMissionObjective<Pelto_MissionObjective_Race>(), "Pelto_Mission_Race", "Win The Race!",
+           135);
+    expect(missions.CreateNewMissionObjective<Pelto_MissionObjective_Trailblazer>(), "Pelto_Mission_Trailblazer",
+           "Hit All Cones Before The Time Runs Out!", 10);
+    expect(missions.CreateNewMissionObjective<Pelto_MissionObjective_Checkpoint>(), "Pelto_Mission_Checkpoint",
+           "Pass All Checkpoints Before The Time Runs Out!", 15);
+    expect(missions.CreateNewMissionObjective<Pelto_MissionObjective_Pursuit>(), "Pelto_Mission_Pursuit",
+           "Take Him Out!", 135);
+}
+
 }  // namespace

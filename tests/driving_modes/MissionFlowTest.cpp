@@ -3,6 +3,8 @@
 #include "driving_modes/core/Pelto.h"
 #include "driving_modes/core/Pelto_PlayerVehicles.h"
 #include "driving_modes/core/Pelto_SceneManager.h"
+#include "driving_modes/missions/Pelto_AI_Cop.h"
+#include "driving_modes/missions/Pelto_CopsManager.h"
 #include "driving_modes/missions/Pelto_Marker_Garage.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
@@ -174,9 +176,11 @@ TEST_F(MissionFlow, SpawningReplacesThePlayerWithTheCatalogueCar) {
 
 TEST_F(MissionFlow, TheRegistryNamesWhatTheSceneLacks) {
     controller->spawnPoint = nullptr;
+    Object::Create("Police").Add<Pelto_CopsManager>().allCops.emplace_back();
     EXPECT_THAT(Pelto_SceneManager::Instance().CheckErrors(),
                 ElementsAre("Missing 'Spawn Point' on Gameplay Manager!",
-                            "Missing 'Mission Position' on the marker named Errand!"));
+                            "Missing 'Mission Position' on the marker named Errand!",
+                            "Missing 'Cop' on Cops Manager!"));
 }
 
 }  // namespace

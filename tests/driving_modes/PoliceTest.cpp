@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle_control/ai/Zelk_AI.h"
@@ -68,6 +70,31 @@ TEST_F(Police, ChaseFromAQuarterOfFelonyWithinTheirRadius) {
         EXPECT_EQ(cop->sirenAudio->Enabled(), chased);
         EXPECT_EQ(cop->policeSiren->sirenMode == Zelk_PoliceLights::SirenMode::On, chased);
     }
+}
+
+TEST_F(Police, TheBeaconsGlareWhileTheyFlashAndOnlyTowardsThoseAhead) {
+    Object& eye = Object::Create("Eye");
+    eye.SetTag(Camera::MainTag);
+    eye.Add<Camera>();
+    const std::vector<LensFlare*> flares = cop->policeSiren->Owner().GetAllInChildren<LensFlare>();
+    ASSERT_EQ(flares.size(), 2u);
+    const auto brightest = [&](Vec3 place) {
+        eye.SetPosition(cop->Owner().Position() + place);
+        float most = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            for (const LensFlare* flare : flares)
+                most = Max(most, flare->intensity);
+        }
+        return most;
+    };
+    EXPECT_EQ(brightest({3, 2, 40}), 0) << "dark while the siren is off";
+
+    player->felony = 50;
+    PlayerAt(40);
+    ASSERT_TRUE(cop->InPursue());
+    EXPECT_GT(brightest({3, 2, 40}), 0.05f) << "seen from ahead";
+    EXPECT_EQ(brightest({0, 2, -40}), 0) << "seen from behind";
 }
 
 TEST_F(Police, HoldASlowPlayerCloseByAndArrestHimForTheFine) {

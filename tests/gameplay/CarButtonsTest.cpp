@@ -43,10 +43,11 @@ private:
 class Taxi : public Game::ITaxiMode {
 public:
     bool IsTaxiMode() const override { return on; }
-    void EnterTaxiMode() override { on = true; }
+    void EnterTaxiMode() override { on = !refuses; }
     void ExitTaxiMode() override { on = false; }
 
     bool on = false;
+    bool refuses = false;  ///< as a job without routes does
 };
 
 UsedCar car;
@@ -109,6 +110,20 @@ TEST_F(CarButtons, WithoutATaxiJobTheSwitchSaysSo) {
     Switch().SetOn(true);
     EXPECT_TRUE(log.TakeError("Failed to switch taxi mode: Can't find taxi manager"));
     withTaxi = true;
+}
+
+TEST_F(CarButtons, ASwitchedOnJobThatCannotStartLeavesTheSwitchOff) {
+    car.SetUse(true);
+    taxi.on = false;
+    taxi.refuses = true;
+    Build();
+    Switch().SetOn(true);
+    EXPECT_FALSE(taxi.on);
+    EXPECT_FALSE(Switch().IsOn());
+    taxi.refuses = false;
+    Switch().SetOn(true);
+    EXPECT_TRUE(taxi.on && Switch().IsOn());
+    taxi.on = false;
 }
 
 TEST_F(CarButtons, AnUnansweredRescueRestsTheButtonForFiveSeconds) {

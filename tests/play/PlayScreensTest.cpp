@@ -1,6 +1,10 @@
 #include "autoplay/Driver.h"
 #include "autoplay/Mechanic.h"
+#include "autoplay/RaceFollower.h"
 #include "content/town/Places.h"
+#include "driving_modes/core/Pelto_GameplayManager.h"
+#include "driving_modes/core/Pelto_Player.h"
+#include "driving_modes/missions/Pelto_Marker.h"
 #include "engine/core/Application.h"
 #include "engine/ui/Inspect.h"
 #include "foundation/ads/AdsManager.h"
@@ -40,8 +44,9 @@ bool IsRawKey(const std::string& text) {
 }
 
 struct PlayScreens : PlayTest {
-    /// Goes through every size and language on the screen as it is now, and says what is wrong where.
-    std::vector<std::string> Faults() {
+    /// Goes through every size and language on the screen as it is now, and says what is wrong where. `alsoCheck` adds
+    /// faults of its own at each of them.
+    std::vector<std::string> Faults(const std::function<std::vector<std::string>()>& alsoCheck = {}) {
         auto& texts = *Localization::LocalizationService::Instance();
         const std::string spoken = texts.CurrentLanguage();
         std::vector<std::string> faults;
@@ -59,6 +64,8 @@ struct PlayScreens : PlayTest {
                 for (const std::string& fault : ui::TextFaults())
                     faults.push_back(where + ": " + fault);
                 for (const std::string& fault : ui::ControlFaults())
+                    faults.push_back(where + ": " + fault);
+                for (const std::string& fault : alsoCheck ? alsoCheck() : std::vector<std::string>())
                     faults.push_back(where + ": " + fault);
                 for (const std::string& text : ui::VisibleTexts()) {
                     if (IsRawKey(text))
@@ -154,5 +161,58 @@ TEST_F(PlayScreens, TheProvingGroundAndItsOptionsFitEverywhere) {
 
     player.Tap("Keys");
     player.Wait(0.5f);
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheRaceHudWithItsScoresFitsEverywhere) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    autoplay::StartFirstRace(player);
+    Pelto_Player& racer = *Pelto_GameplayManager::Instance()->player;
+    // Points keep coming in, so that the score box stays up, with figures as wide as a long drift gives.
+    const auto earn = [&] {
+        racer.score_Drift += 1111;
+        racer.score_Stunt += 111;
+        racer.score_Speed += 11;
+    };
+    const auto scoresClear = [&] {
+        earn();
+        std::vector<std::string> faults;
+        const Object& scores = *Scene::FindObject("Scores");
+        if (!ui::IsVisible(scores))
+            return std::vector<std::string>{"the score box is hidden"};
+        for (const char* other :
+             {"Minimap", "Money", "Pause", "Car Status", "Mission", "Mission Toast", "Quest Badge"}) {
+            const Object* panel = Scene::FindObject(other);
+            if (panel && ui::IsVisible(*panel) && ui::ScreenRect(scores).Overlaps(ui::ScreenRect(*panel)))
+                faults.push_back(fmt::format("the score box overlaps {}", other));
+        }
+        return faults;
+    };
+    for (int i = 0; i < 30; ++i) {
+        earn();
+        player.RunFrames();
+    }
+    EXPECT_THAT(Faults(scoresClear), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheTaxiFitsEverywhere) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    player.Tap("Taxi");
+    player.Wait(1);
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheFinishAndThePursuitFitEverywhere) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    autoplay::StartFirstRace(player);
+    Pelto_GameplayManager& races = *Pelto_GameplayManager::Instance();
+    races.MissionCompleted(true);
+    player.Wait(0.5f);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Wait(3);
+    races.EnteredMarker(Scene::FindObject("Getaway Car", Inactive::Include)->Require<Pelto_Marker>());
+    player.Await("the chase", [&] { return races.gameState == Pelto_GameStates::GameState::Started; });
+    player.Wait(2);
     EXPECT_THAT(Faults(), IsEmpty());
 }

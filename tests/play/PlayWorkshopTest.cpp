@@ -246,6 +246,21 @@ TEST_F(PlayWorkshop, ASaveWithNeitherCarGetsTheDefaultOne) {
     mechanic.Fit("Battery");
 }
 
+TEST_F(PlayWorkshop, AnOlderSaveOfTheConfiguredCarIsFittedWhenTheActiveOneIsGone) {
+    InEarlierRun([&] {
+        player.Start();
+        Services::GameState& saved = *Services::RuntimeServices::Storage()->GetGameState();
+        std::erase_if(saved.Cars.front().Details, [](const Car::CarDetailState& each) { return each.ID == "Battery"; });
+        saved.ActiveCarId = "Sold Model";
+        Services::RuntimeServices::Storage()->ForceSave();
+    });
+    player.Start();
+    Services::StorageService& storage = *Services::RuntimeServices::Storage();
+    EXPECT_EQ(storage.GetActiveCarId(), "Saloon");
+    ASSERT_NE(storage.GetCarState("Saloon")->FindDetail("Battery"), nullptr);
+    mechanic.Fit("Battery");
+}
+
 TEST_F(PlayWorkshop, TheCarFreezesOutsideAndThawsToItsOwnFigures) {
     mechanic.StartInCar();
     EXPECT_EQ(Frost(), 0);

@@ -13,6 +13,7 @@
 #include "vehicle/core/Zelk_Lod.h"
 #include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_RuntimeSettings.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/drivetrain/Zelk_Axles.h"
 #include "vehicle/effects/Zelk_WheelSlipParticles.h"
 #include "vehicle_control/ai/Zelk_AI.h"
@@ -89,12 +90,16 @@ TEST_F(VehicleParts, DetailIsSwitchedOffWithDistance) {
     Object& camera = Object::Create("Camera");
     camera.SetTag(Camera::MainTag);
     camera.Add<Camera>();
-    AddCar([](const BuiltVehicle& built) { built.AddPart<Zelk_Lod>("LOD"); });
+    AddCar([](const BuiltVehicle& built) {
+        built.AddPart<Zelk_Damage>("Damage");
+        built.AddPart<Zelk_Lod>("LOD");
+    });
     for (const auto& [distance, level] : {std::pair{63.f, 0}, {65.f, 1}, {78.f, 2}, {97.f, 3}, {10.f, 0}}) {
         camera.SetPosition({distance, 0, 0});
         RunFrames(2);
         EXPECT_EQ(car->LOD()->currentLODLevel, level);
         EXPECT_EQ(car->Stability()->Enabled(), level == 0);
+        EXPECT_EQ(car->Damage()->Enabled(), level == 0);
         EXPECT_EQ(Wheel(Place::RearLeft).alignWheels, level == 0);
     }
 }

@@ -1,5 +1,4 @@
 #include "content/scenes/ProvingGround.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Scene.h"
 #include "tour/Tour.h"
@@ -7,7 +6,6 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/damage/Zelk_Damage.h"
-#include "vehicle_control/camera/Zelk_Camera.h"
 
 using namespace engine;
 namespace ProvingGround = Tavrin::Content::ProvingGround;
@@ -16,22 +14,6 @@ namespace {
 
 Zelk_CarController& Car() {
     return *Zelk_SceneManager::Instance().activePlayerVehicle;
-}
-
-/// Takes a picture from a free camera placed in the car's frame, then hands the view back to the car's camera.
-void PhotographFrom(tour::Tourist& player, std::string_view name, Vec3 eyeOnCar, Vec3 lookAtOnCar) {
-    Zelk_Camera::Active()->SetEnabled(false);
-    const Object& car = Car().Owner();
-    Object& eye = Camera::Main()->Owner();
-    const Vec3 position = eye.Position();
-    const Quat rotation = eye.Rotation();
-    eye.SetPosition(car.PointToWorld(eyeOnCar));
-    eye.LookAt(car.PointToWorld(lookAtOnCar));
-    player.RunFrames();
-    player.Photograph(name);
-    eye.SetPosition(position);
-    eye.SetRotation(rotation);
-    Zelk_Camera::Active()->SetEnabled(true);
 }
 
 /// Drives into the crash wall askew, so that the front corner takes the blow.
@@ -50,7 +32,7 @@ void CrashAndLookAtTheFront(tour::Tourist& player) {
     player.HoldKey(Key::S, 1.5f);
     player.HoldKey(Key::Space, 2);
     // Above the crushed corner.
-    PhotographFrom(player, "dented", {2.8f, 2.6f, 5.2f}, {0.3f, 0.5f, 1.2f});
+    player.PhotographFromCar("dented", {2.8f, 2.6f, 5.2f}, {0.3f, 0.5f, 1.2f});
 }
 
 void SlideInTheSnow(tour::Tourist& player) {
@@ -76,7 +58,7 @@ void HeadlightsAtNight(tour::Tourist& player) {
     player.TapKey(Key::L);
     player.Wait(1);
     player.Photograph("headlights-at-night");
-    PhotographFrom(player, "headlights-from-the-front", {-3.5f, 1.4f, 7}, {0, 0.6f, 1.5f});
+    player.PhotographFromCar("headlights-from-the-front", {-3.5f, 1.4f, 7}, {0, 0.6f, 1.5f});
 }
 
 const tour::Chapter Car_("car", [](tour::Tourist& player) {

@@ -16,7 +16,7 @@ void FollowFor(tour::Tourist& player, const Pelto_MissionObjective_Race& race, i
 /// The first race through the town as a follower sees it, with the sun's shadows, at the default quality and at the
 /// lowest.
 const tour::Chapter FollowRace("follow-race", [](tour::Tourist& player) {
-    autoplay::Mechanic(player).StartInCar();
+    tour::BuildTheCarAndGetIn(player);
     const Pelto_MissionObjective_Race& race = autoplay::StartFirstRace(player);
     for (engine::Camera* camera : engine::Camera::Live())
         camera->renderShadows = true;

@@ -42,8 +42,11 @@ const tour::Chapter Garage("garage", [](tour::Tourist& player) {
     player.Tap("Free Drive");
     player.Tap("Start");
     player.AwaitScene("FreeDrive", 30);
-    player.Wait(3);
-    player.Photograph("free-drive");
+    player.Wait(5);
+    const autoplay::Finger gas = player.Press("Gas");
+    player.Wait(4);
+    player.Photograph("night-drive");
+    player.Lift(gas);
 });
 
 }  // namespace

@@ -74,7 +74,7 @@ void Options(tour::Tourist& player) {
 }
 
 const tour::Chapter MissionsTour("missions", [](tour::Tourist& player) {
-    Mechanic(player).StartInCar();
+    tour::BuildTheCarAndGetIn(player);
     Driver(player).DriveTo(Places::FreeDriveStart().position);
     player.Photograph("minimap");
     Missions(player);

@@ -2,10 +2,15 @@
 
 #include "tour/Tour.h"
 
+#include "autoplay/Mechanic.h"
 #include "autoplay/OwnProcess.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "support/LogRecord.h"
 #include "support/TemporaryFolder.h"
+#include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle_control/camera/Zelk_Camera.h"
 
 namespace tour {
 namespace {
@@ -52,6 +57,30 @@ void Tourist::Photograph(std::string_view name) {
     Screenshot(path);
     const engine::Graphics::Statistics drawn = engine::Graphics::LastStatistics();
     fmt::print("{} ({} draw calls, {} triangles)\n", path, drawn.drawCalls, drawn.triangles);
+}
+
+void Tourist::PhotographFromCar(std::string_view name, engine::Vec3 eyeOnCar, engine::Vec3 lookAtOnCar) {
+    using namespace engine;
+    Zelk_Camera::Active()->SetEnabled(false);
+    const Object& car = Zelk_SceneManager::Instance().activePlayerVehicle->Owner();
+    Object& eye = Camera::Main()->Owner();
+    const Vec3 position = eye.Position();
+    const Quat rotation = eye.Rotation();
+    eye.SetPosition(car.PointToWorld(eyeOnCar));
+    eye.LookAt(car.PointToWorld(lookAtOnCar));
+    RunFrames();
+    Photograph(name);
+    eye.SetPosition(position);
+    eye.SetRotation(rotation);
+    Zelk_Camera::Active()->SetEnabled(true);
+}
+
+void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch) {
+    autoplay::Mechanic mechanic(player);
+    player.Start(launch);
+    player.Wait(1);
+    mechanic.FitAll();
+    mechanic.GetIn();
 }
 
 Chapter::Chapter(std::string name, std::function<void(Tourist&)> play) {

@@ -11,12 +11,18 @@ public:
 
     /// Writes "<chapter>-<name>.png", and says what drawing it took.
     void Photograph(std::string_view name);
+    /// Takes a picture from a free camera placed in the frame of the player's car, then hands the view back to the
+    /// car's camera.
+    void PhotographFromCar(std::string_view name, engine::Vec3 eyeOnCar, engine::Vec3 lookAtOnCar);
     /// Where this chapter's files go: "DIR/<chapter>-".
     const std::string& Prefix() const { return _picturePrefix; }
 
 private:
     std::string _picturePrefix;
 };
+
+/// Starts a new game, builds the car by hand as a player would, so that the quests move on with it, and gets in.
+void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch = {});
 
 /// A stretch of the tour, played in a process and a data folder of its own. Define one at namespace scope:
 ///

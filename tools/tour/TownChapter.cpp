@@ -17,7 +17,7 @@ Vec3 BlockCenter(int corner) {
 /// The town from the car: out of the garage, then each of the four blocks from the road along its south side.
 const tour::Chapter Town("town", [](tour::Tourist& player) {
     Mechanic mechanic(player);
-    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    tour::BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
     mechanic.DriveAhead(20);
     player.Photograph("leaving-the-garage");
 

@@ -48,7 +48,7 @@ void PhotographFirst(tour::Tourist& player, std::string_view what, const std::st
 }
 
 const tour::Chapter Traffic("traffic", [](tour::Tourist& player) {
-    autoplay::Mechanic(player).StartInCar();
+    tour::BuildTheCarAndGetIn(player);
     // Short of the town's central junction, in the northbound lane of the avenue.
     const Pose place = Town::Roads()[8].PoseAt(172, Town::LaneOffset);
     Zelk::Transport(&PlayerCar(), place.position + Axis::Up * 0.3f, place.rotation);

@@ -12,11 +12,13 @@
 #include "driving_modes/missions/Pelto_MissionObjective_TrailblazerItem.h"
 #include "driving_modes/ui/Pelto_EngineSmoke.h"
 #include "driving_modes/ui/Pelto_HealthBar.h"
+#include "driving_modes/ui/Pelto_LensFlare.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/geometry/Texture.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -118,13 +120,21 @@ Pelto_EngineSmoke& BuildEngineSmoke(Object& root) {
     return engineSmoke;
 }
 
+/// A flashing beacon whose glare is strongest to those ahead of the car.
 Light& AddBeaconLight(Object& bar, std::string name, float x, Color color) {
-    return bar.AddChild(std::move(name), {x, 0.15f, 0}).Add<Light>([&](Light& light) {
-        light.kind = LightKind::Point;
-        light.color = color;
-        light.intensity = 0;
-        light.range = 14;
+    Object& beacon = bar.AddChild(std::move(name), {x, 0.15f, 0});
+    Light& light = beacon.Add<Light>([&](Light& lamp) {
+        lamp.kind = LightKind::Point;
+        lamp.color = color;
+        lamp.intensity = 0;
+        lamp.range = 14;
     });
+    beacon.Add<LensFlare>([](LensFlare& flare) {
+        flare.size = 2.5f;
+        flare.intensity = 0;
+    });
+    beacon.Add<Pelto_LensFlare>();
+    return light;
 }
 
 Zelk_PoliceLights& BuildLightBar(Object& root) {

@@ -18,7 +18,6 @@ using namespace Tavrin::Kit;
 namespace Tavrin::Content {
 namespace {
 
-constexpr float MapSize = 200;  ///< canvas units
 constexpr Color RoadInk = Color::Hex(0x344a6b);
 constexpr Color LotInk = Color::Hex(0x9fb2c8);
 
@@ -58,9 +57,7 @@ void AddPlan(Object& root) {
 
 void AddPicture(Pelto_UI_Manager& hud, const Camera& camera) {
     Object& driving = hud.Owner().Descendant("While Driving");
-    // At the top right, beside the two buttons there: the top left holds the quest's card.
-    constexpr Vec2 BesideButtons{2 * (Metrics::Touch + Metrics::Gap), 0};
-    Object& frame = ui::AddBox(driving, "Minimap", Inset(Anchor::TopRight, BesideButtons, Vec2(MapSize)));
+    Object& frame = ui::AddBox(driving, "Minimap", Inset(Anchor::TopRight, MinimapShift, Vec2(MinimapSize)));
     AddSurface(frame, Tone::Glass);
     ui::Image& picture = AddShape(frame, "Picture", {.anchor = Anchor::Fill, .size = Vec2(-12)}, engine::Colors::White,
                                   {.radius = Metrics::Radius - 6});

@@ -116,7 +116,7 @@ void AddStall(Object& yard) {
     Object& stall = yard.AddChild("Stall", stallPose.position, stallPose.rotation);
     Town::AddStill(stall, "Stall Model", Stall());
     Town::AddSolid(stall, Bounds::Around({0, 0.55f, 0.8f}, {4.4f, 1.1f, 1.8f}));
-    Object& board = stall.AddChild("Name Board", {0, 3.25f, -0.1f}, Euler(0, 180, 0));
+    Object& board = stall.AddChild("Name Board", {0, 3.25f, -0.1f});
     Town::AddStill(board, "Board", Town::Props::NameBoard("PARTS", 0.42f, Models::Palette::Timber.Shaded(0.5f)));
     Town::AddLamp(stall, {0, 2.4f, 0.4f}, {.intensity = 1.4f, .range = 9});
     Object& sign = yard.AddChild("Sign", Town::Within(seller, Town::At(-5.5f, 0, -1)).position);

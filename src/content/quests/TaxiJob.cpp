@@ -15,6 +15,7 @@ namespace {
 using Quests::Ui::Windows::Taxi::TaxiPresenter;
 using Quests::Ui::Windows::Taxi::TaxiView;
 
+constexpr std::string_view PassengerResource = "Passenger";
 constexpr int RouteCount = 8;
 constexpr float Kerb = 6.3f;  ///< from the centre line, on the right: where passengers wait
 constexpr float RouteStart = 35;
@@ -36,14 +37,12 @@ Shape Ring() {
     return ring.Paint({Glow, int(Models::Finish::Glow)});
 }
 
-Object& PassengerTemplate() {
-    Object& passenger = Object::CreateTemplate("Passenger");
+void BuildPassenger(Object& passenger) {
     Models::AddModel(passenger, "Model",
                      Models::Person({.coat = Color::Hex(0x35507a),
                                      .trousers = Color::Hex(0x2b2623),
                                      .hat = Color::Hex(0xd8d2c6),
                                      .scarf = Color::Hex(0xe9b93a)}));
-    return passenger;
 }
 
 void BuildTaxiView(Object& root) {
@@ -61,7 +60,11 @@ void BuildTaxiView(Object& root) {
 }  // namespace
 
 Quests::TaxiManager& AddTaxiJob() {
-    Resources::RegisterTemplate("TaxiView", BuildTaxiView);
+    // Templates outlive the scene: a scene built again reuses them rather than making new ones.
+    if (!Resources::LoadTemplate(PassengerResource)) {
+        Resources::RegisterTemplate(std::string(PassengerResource), BuildPassenger);
+        Resources::RegisterTemplate("TaxiView", BuildTaxiView);
+    }
     TypeRegistry::Add<TaxiPresenter>();
 
     Object& root = Object::Create("Taxi");
@@ -76,7 +79,7 @@ Quests::TaxiManager& AddTaxiJob() {
     auto& taxi = root.Add<Quests::TaxiManager>();
     taxi._splineContainer = routes;
     taxi._highlightContainer = ring;
-    taxi._npcTemplate = PassengerTemplate();
+    taxi._npcTemplate = *Resources::LoadTemplate(PassengerResource);
     return taxi;
 }
 

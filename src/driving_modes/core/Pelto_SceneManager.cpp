@@ -1,10 +1,18 @@
 #include "driving_modes/core/Pelto_SceneManager.h"
 
 #include "driving_modes/core/Pelto_GameplayManager.h"
+#include "driving_modes/garage/Pelto_Camera_Orbit.h"
+#include "driving_modes/garage/Pelto_MainMenuManager.h"
+#include "driving_modes/garage/Pelto_UI_MainMenuManager.h"
+#include "driving_modes/missions/Pelto_AI_Cop.h"
+#include "driving_modes/missions/Pelto_CopsManager.h"
 #include "driving_modes/missions/Pelto_Marker.h"
 #include "driving_modes/missions/Pelto_MarkerManager.h"
+#include "driving_modes/missions/Pelto_MinimapManager.h"
+#include "driving_modes/missions/Pelto_Minimap_Camera.h"
 #include "driving_modes/missions/Pelto_MissionObjectiveManager.h"
 #include "driving_modes/missions/Pelto_MissionObjectivePositionsManager.h"
+#include "driving_modes/ui/Pelto_SoundtrackManager.h"
 #include "driving_modes/ui/Pelto_UI_Manager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -60,15 +68,54 @@ void Check(const Pelto_MissionObjectivePositionsManager& positions, Messages& me
         messages.push_back("Missing 'Position' on Mission Positions Manager!");
 }
 
+void Check(Pelto_MinimapManager& minimap, Messages& messages) {
+    if (!minimap.MinimapCamera())
+        messages.push_back("Missing 'Minimap Camera' on Minimap Manager!");
+}
+
+void Check(const Pelto_CopsManager& cops, Messages& messages) {
+    if (HasGap(cops.allCops))
+        messages.push_back("Missing 'Cop' on Cops Manager!");
+}
+
+void Check(const Pelto_MainMenuManager& garage, Messages& messages) {
+    if (!garage.spawnPoint)
+        messages.push_back("Missing 'Spawn Point' on Pelto_MainMenuManager!");
+}
+
+void Check(const Pelto_UI_MainMenuManager& panels, Messages& messages) {
+    if (HasGap(panels.panels))
+        messages.push_back("Missing UI Panel on MainMenu Manager!");
+    if (!panels.panelTitleText)
+        messages.push_back("Missing UI Text 'Panel Title Text' on MainMenu Manager!");
+    if (!panels.moneyText)
+        messages.push_back("Missing UI Text 'Money Text' on MainMenu Manager!");
+    if (!panels.vehiclePriceText)
+        messages.push_back("Missing UI Text 'Vehicle Price Text' on MainMenu Manager!");
+    if (!panels.selectVehicleButton)
+        messages.push_back("Missing UI Button 'Vehicle Select Button' on MainMenu Manager!");
+    if (!panels.purchaseVehicleButton)
+        messages.push_back("Missing UI Button 'Vehicle Purchase Button' on MainMenu Manager!");
+}
+
+/// Also sets the orbit camera up as the scene's main camera and listener.
+void Check(Pelto_Camera_Orbit& orbit, Messages& messages) {
+    orbit.Owner().SetTag("MainCamera");
+    if (!orbit.target)
+        messages.push_back("Missing 'Target' on Camera_Orbit!");
+    orbit.Owner().GetOrAdd<AudioListener>();
+}
+
 template <class Manager>
-void CheckIfPresent(const Manager* manager, Messages& messages) {
+void CheckIfPresent(Manager* manager, Messages& messages) {
     if (manager)
         Check(*manager, messages);
 }
 
 bool IsStrayCamera(const Camera* camera) {
     const Object& object = camera->Owner();
-    return !object.GetInParents<Zelk_Camera>() && !object.GetInParents<Zelk_CinematicCamera>() &&
+    return !object.GetInParents<Pelto_Minimap_Camera>() && !object.GetInParents<Zelk_Camera>() &&
+           !object.GetInParents<Pelto_Camera_Orbit>() && !object.GetInParents<Zelk_CinematicCamera>() &&
            !object.GetInParents<Zelk_FixedCamera>();
 }
 
@@ -102,6 +149,30 @@ Pelto_MissionObjectivePositionsManager* Pelto_SceneManager::MissionPositions() {
     return CachedOrFound(_missionPositions);
 }
 
+Pelto_MinimapManager* Pelto_SceneManager::MinimapManager() {
+    return CachedOrFound(_minimapManager);
+}
+
+Pelto_CopsManager* Pelto_SceneManager::CopsManager() {
+    return CachedOrFound(_copsManager);
+}
+
+Pelto_MainMenuManager* Pelto_SceneManager::MainMenuManager() {
+    return CachedOrFound(_mainMenuManager);
+}
+
+Pelto_UI_MainMenuManager* Pelto_SceneManager::MainMenuUIManager() {
+    return CachedOrFound(_mainMenuUIManager);
+}
+
+Pelto_Camera_Orbit* Pelto_SceneManager::CameraOrbit() {
+    return CachedOrFound(_cameraOrbit);
+}
+
+Pelto_SoundtrackManager* Pelto_SceneManager::SoundtrackManager() {
+    return CachedOrFound(_soundtrackManager);
+}
+
 Zelk_SceneManager* Pelto_SceneManager::ZelkSceneManager() {
     return CachedOrFound(_zelkSceneManager);
 }
@@ -111,13 +182,24 @@ Zelk_Camera* Pelto_SceneManager::ZelkCamera() {
 }
 
 void Pelto_SceneManager::GetAllComponents() {
-    ZelkSceneManager();
-    if (levelType == LevelType::Gameplay) {
+    switch (levelType) {
+    case LevelType::Gameplay:
         GameplayManager();
         MarkerManager();
         MissionManager();
         MissionPositions();
+        MinimapManager();
+        CopsManager();
+        ZelkSceneManager();
         ZelkCamera();
+        break;
+    case LevelType::MainMenu:
+        MainMenuManager();
+        MainMenuUIManager();
+        CameraOrbit();
+        ZelkSceneManager();
+        SoundtrackManager();
+        break;
     }
 }
 
@@ -128,6 +210,12 @@ std::vector<std::string> Pelto_SceneManager::CheckMisconfigurations() {
         CheckIfPresent(MarkerManager(), messages);
         CheckIfPresent(MissionManager(), messages);
         CheckIfPresent(MissionPositions(), messages);
+        CheckIfPresent(MinimapManager(), messages);
+        CheckIfPresent(CopsManager(), messages);
+    } else if (levelType == LevelType::MainMenu) {
+        CheckIfPresent(MainMenuManager(), messages);
+        CheckIfPresent(MainMenuUIManager(), messages);
+        CheckIfPresent(CameraOrbit(), messages);
     }
     CheckCamerasAndListeners(messages);
     return messages;

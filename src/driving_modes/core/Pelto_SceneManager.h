@@ -16,6 +16,12 @@ public:
     Pelto_MarkerManager* MarkerManager();
     Pelto_MissionObjectiveManager* MissionManager();
     Pelto_MissionObjectivePositionsManager* MissionPositions();
+    Pelto_MinimapManager* MinimapManager();
+    Pelto_CopsManager* CopsManager();
+    Pelto_MainMenuManager* MainMenuManager();
+    Pelto_UI_MainMenuManager* MainMenuUIManager();
+    Pelto_Camera_Orbit* CameraOrbit();
+    Pelto_SoundtrackManager* SoundtrackManager();
     Zelk_SceneManager* ZelkSceneManager();
     Zelk_Camera* ZelkCamera();
 
@@ -33,6 +39,12 @@ private:
     engine::Ref<Pelto_MarkerManager> _markerManager;
     engine::Ref<Pelto_MissionObjectiveManager> _missionManager;
     engine::Ref<Pelto_MissionObjectivePositionsManager> _missionPositions;
+    engine::Ref<Pelto_MinimapManager> _minimapManager;
+    engine::Ref<Pelto_CopsManager> _copsManager;
+    engine::Ref<Pelto_MainMenuManager> _mainMenuManager;
+    engine::Ref<Pelto_UI_MainMenuManager> _mainMenuUIManager;
+    engine::Ref<Pelto_Camera_Orbit> _cameraOrbit;
+    engine::Ref<Pelto_SoundtrackManager> _soundtrackManager;
     engine::Ref<Zelk_SceneManager> _zelkSceneManager;
     engine::Ref<Zelk_Camera> _zelkCamera;
 };

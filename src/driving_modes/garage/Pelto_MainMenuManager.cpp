@@ -59,8 +59,11 @@ void Pelto_MainMenuManager::SpawnAllPlayerVehicles() {
         return;
     const Object& place = spawnPoint->Owner();
     for (const Pelto_PlayerVehicles::PlayerVehicle& entry : catalogue->playerVehicles) {
-        if (!entry.vehicle)
+        // An entry without a template keeps its place, so that the list stays in step with the catalogue's indexes.
+        if (!entry.vehicle) {
+            allPlayerVehicles.emplace_back();
             continue;
+        }
         Zelk_CarController& vehicle =
             Zelk::SpawnZelk(*entry.vehicle, place.Position(), place.Rotation(), true, false, false);
         allPlayerVehicles.push_back(vehicle);

@@ -13,7 +13,7 @@ public:
     int remainingCheckpoints = 0;
     int totalCheckpoints = 0;
 
-    Pelto_MissionObjective_Checkpoint() : Pelto_ItemObjective("Pass All Checkpoints!", 60) {}
+    Pelto_MissionObjective_Checkpoint() : Pelto_ItemObjective("Pass All Checkpoints Before The Time Runs Out!", 15) {}
 
     void Initialize();
     void GetAllCheckpoints();

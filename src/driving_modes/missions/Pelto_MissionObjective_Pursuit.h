@@ -17,7 +17,7 @@ public:
     engine::Vec3 defaultPosition;
     engine::Quat defaultRotation;
 
-    Pelto_MissionObjective_Pursuit() : APelto_Mission("Wreck The Target!", 90) {}
+    Pelto_MissionObjective_Pursuit() : APelto_Mission("Take Him Out!", 135) {}
 
     void Initialize();
     void GetVehicle();

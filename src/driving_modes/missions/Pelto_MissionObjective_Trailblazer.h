@@ -13,7 +13,7 @@ public:
     int remainingObstacles = 0;
     int totalObstacles = 0;
 
-    Pelto_MissionObjective_Trailblazer() : Pelto_ItemObjective("Hit All Cones!", 60) {}
+    Pelto_MissionObjective_Trailblazer() : Pelto_ItemObjective("Hit All Cones Before The Time Runs Out!", 10) {}
 
     void Initialize();
     void GetAllTrailblazerObstacles();

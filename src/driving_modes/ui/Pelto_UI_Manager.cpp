@@ -125,7 +125,13 @@ void Pelto_UI_Manager::OnLateFrame() {
 
     const Pelto_GameplayManager* controller = Pelto_GameplayManager::Instance();
     Pelto_Player* player = Pelto_GameplayManager::CurrentPlayer();
-    ShowTime(controller ? controller->timeLimit : Pelto_GameplayManager::NoTimeLimit);
+    if (controller) {
+        ShowTime(controller->timeLimit);
+    } else {
+        lastTimer = 0;
+        timeFillImage->SetFill(0);
+        timeText->SetText("");
+    }
     ShowBars(player);
     SwayPanels(player);
     ShowGarageCount(player ? player->timeForGarage : 0);

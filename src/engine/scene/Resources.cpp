@@ -36,7 +36,11 @@ std::shared_ptr<void> LoadUntyped(std::string_view name, const std::type_info& t
 }
 
 void RegisterTemplate(std::string name, std::function<void(Object&)> build) {
-    templates[std::move(name)] = {std::move(build)};
+    TemplateEntry& entry = templates[std::move(name)];
+    // The template made from the old recipe would otherwise stay in the world, unreachable, until the game ends.
+    if (Object* made = entry.made.Get())
+        made->DestroyNow();
+    entry = {std::move(build)};
 }
 
 Object* LoadTemplate(std::string_view name) {

@@ -29,7 +29,8 @@ std::shared_ptr<T> Load(std::string_view name) {
     return std::static_pointer_cast<T>(LoadUntyped(name, typeid(T)));
 }
 
-/// `build` fills the template's root, which is named after the last part of `name`.
+/// `build` fills the template's root, which is named after the last part of `name`. Registering a name again
+/// destroys the template made from the earlier recipe.
 void RegisterTemplate(std::string name, std::function<void(Object& root)> build);
 /// None when there is no such template.
 Object* LoadTemplate(std::string_view name);

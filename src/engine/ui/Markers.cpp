@@ -122,7 +122,16 @@ MarkerSystem::Spot MarkerSystem::OnScreen(const Camera& camera, Vec3 target) con
             return {offset, true};
     }
     // At the rim of an ellipse it stays clear of the controls in the corners.
-    return {offset / Length(offset / glm::max(area.Size() / 2.f, Vec2(1))), false};
+    Vec2 center{};
+    Vec2 radii = area.Size() / 2.f;
+    if (rimArea) {
+        const Rect rim = ScreenRect(rimArea->Owner());
+        const Vec2 low = ScreenToLocal(indicatorArea->Owner(), rim.min);
+        const Vec2 high = ScreenToLocal(indicatorArea->Owner(), rim.max);
+        center = (low + high) / 2.f - area.Center();
+        radii = (high - low) / 2.f;
+    }
+    return {center + offset / Length(offset / glm::max(radii, Vec2(1))), false};
 }
 
 MarkerSystem::Spot MarkerSystem::OnCompass(const Camera& camera, Vec3 target) const {

@@ -68,6 +68,7 @@ public:
     Ref<Object> player;        ///< distances are from here; while it is missing, from the camera
 
     Ref<Box> indicatorArea;  ///< over the target while that lies inside this box, else at its rim
+    Ref<Box> rimArea;        ///< when set, a target outside the indicator area is marked at this box's rim instead
     Ref<Box> compassArea;    ///< along a bar, by the bearing from the camera
     Ref<Box> radarArea;      ///< in a disc that turns with the camera
     Ref<Box> minimapArea;    ///< in a disc that turns with the player
@@ -77,8 +78,8 @@ public:
     float minimapRadius = 100;    ///< metres
     float compassAngle = 180;     ///< degrees from one end of the bar to the other
     std::string distanceFormat = "{0} m";
-    FIELDS(MarkerSystem, playerCamera, player, indicatorArea, compassArea, radarArea, minimapArea, indicatorRadius,
-           radarRadius, minimapRadius, compassAngle, distanceFormat)
+    FIELDS(MarkerSystem, playerCamera, player, indicatorArea, rimArea, compassArea, radarArea, minimapArea,
+           indicatorRadius, radarRadius, minimapRadius, compassAngle, distanceFormat)
 
     /// The scene's system, or none.
     static MarkerSystem* Instance();

@@ -6,6 +6,7 @@
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_OtherAddons.h"
 #include "vehicle/core/Zelk_SceneManager.h"
+#include "vehicle/damage/Zelk_Damage.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
 #include "vehicle/effects/Zelk_Audio.h"
 #include "vehicle/effects/Zelk_Lights.h"
@@ -42,6 +43,7 @@ void Zelk_Lod::OnCreate() {
     wheelColliders = car->AllWheelColliders();
     aeroDynamics = car->AeroDynamics();
     stability = car->Stability();
+    damage = car->Damage();
     lights = car->Lights();
     audios = car->Audio();
     particles = car->Particles();
@@ -75,6 +77,7 @@ void Zelk_Lod::LODLevelChanged() {
     }
     Switch(aeroDynamics, detailed);
     Switch(stability, detailed);
+    Switch(damage, detailed);
     Switch(lights, detailed);
     Switch(particles, detailed);
     Switch(wheelBlur, detailed);

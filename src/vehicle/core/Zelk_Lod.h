@@ -26,6 +26,7 @@ private:
     std::vector<engine::Ref<Zelk_WheelCollider>> wheelColliders;
     engine::Ref<Zelk_AeroDynamics> aeroDynamics;
     engine::Ref<Zelk_Stability> stability;
+    engine::Ref<Zelk_Damage> damage;
     engine::Ref<Zelk_Lights> lights;
     engine::Ref<Zelk_Audio> audios;
     engine::Ref<Zelk_Particles> particles;

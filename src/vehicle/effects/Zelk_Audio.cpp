@@ -182,7 +182,11 @@ void Zelk_Audio::Turbo(const Zelk_Engine& motor) {
         const float boost = InverseLerp(0, motor.maxTurboChargePsi, motor.turboChargePsi);
         SetVolume(*turboSound.audioSource, turboSound.maxVolume * boost);
     }
-    if (Prepare(blowSound, Playback::IdleOneShot) && motor.turboBlowOut && !blowSound.audioSource->IsPlaying()) {
+    // The valve's source is made with its first clip; each blow-off then picks one.
+    if (!blowSound.audioSource) {
+        if (!blowSound.audioClips.empty() && blowSound.audioClips.front())
+            blowSound.audioSource = NewSource(blowSound, blowSound.audioClips.front(), Playback::IdleOneShot);
+    } else if (motor.turboBlowOut && !blowSound.audioSource->IsPlaying()) {
         blowSound.audioSource->clip = Pick(blowSound.audioClips);
         blowSound.audioSource->Play();
     }

@@ -126,8 +126,7 @@ bool CarController::TryInstallDetail(DetachedDetailView* detachedDetail) {
 
     if (detachedDetail && detachedDetail->ID == slot.ID && detachedDetail->Category == DetailCategory::Engine)
         slot.CopyEngineFigures(*detachedDetail);
-    if (slot.Category == DetailCategory::Engine)
-        ApplyEngineFigures(slot);
+    ApplyEngineSettingsIfNeeded(slot.ID);
     return true;
 }
 
@@ -250,18 +249,21 @@ void CarController::ShowWayToSlot(InstalledDetail& slot) {
     _textConsole->ShowText(missing);
 }
 
-void CarController::ApplyEngineFigures(const InstalledDetail& slot) {
+void CarController::ApplyEngineSettingsIfNeeded(const std::string& installedDetailId) {
+    const InstalledDetail* slot = _carView ? FindSlot(installedDetailId) : nullptr;
+    if (!slot || slot->Category != DetailCategory::Engine)
+        return;
     Zelk_Engine* motor = _carView->Controller ? _carView->Controller->Engine() : nullptr;
     if (!motor) {
         Log::Warning("CarController: Can't apply engine params, Zelk Engine not found on car '" + _carView->Name() +
                      "'.");
         return;
     }
-    motor->minEngineRPM = slot.MinEngineRPM();
-    motor->maxEngineRPM = slot.MaxEngineRPM();
-    motor->maximumTorqueAsNM = slot.MaximumTorqueAsNM();
-    motor->peakRPM = slot.PeakRPM();
-    motor->maximumSpeed = slot.MaxSpeed();
+    motor->minEngineRPM = slot->MinEngineRPM();
+    motor->maxEngineRPM = slot->MaxEngineRPM();
+    motor->maximumTorqueAsNM = slot->MaximumTorqueAsNM();
+    motor->peakRPM = slot->PeakRPM();
+    motor->maximumSpeed = slot->MaxSpeed();
     motor->CheckAndCreateNMCurve();
     motor->UpdateMaximumSpeed();
 }

@@ -63,7 +63,8 @@ private:
     void ShowSavedScrews(const InstalledDetail& slot);
     void ScrewAll(InstalledDetail& slot);
     void ShowWayToSlot(InstalledDetail& slot);
-    void ApplyEngineFigures(const InstalledDetail& slot);
+    /// Writes an engine slot's figures into the vehicle's engine. Other slots change nothing.
+    void ApplyEngineSettingsIfNeeded(const std::string& installedDetailId);
     void VelocityChanged(float metresPerSecond);
 
     engine::Ref<ICarConstructorService> _constructorService;

@@ -1,5 +1,6 @@
 #include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -122,6 +123,20 @@ TEST_F(Objects, ACopyPointsIntoItselfAndSharesWhatLiesOutside) {
 
     EXPECT_TRUE(copy.SetBoolField("fused", false) && !copy.fused);
     EXPECT_FALSE(copy.SetBoolField("mains", true));
+}
+
+TEST_F(Objects, ATemplateRegisteredAgainIsMadeAnewAndTheOldOneGoes) {
+    for (const char* look : {"red", "blue", "green"})
+        Resources::RegisterTemplate("Signs/Stop", [look](Object& root) { root.AddChild(look); });
+    const std::size_t before = World::Get().templates.size();
+    const Ref<Object> first = Resources::LoadTemplate("Signs/Stop");
+    ASSERT_TRUE(first && first->FindChild("green") && !first->FindChild("red"));
+
+    Resources::RegisterTemplate("Signs/Stop", [](Object& root) { root.AddChild("white"); });
+    EXPECT_FALSE(first) << "the old template stayed in the world";
+    const Object* second = Resources::LoadTemplate("Signs/Stop");
+    ASSERT_TRUE(second && second->FindChild("white"));
+    EXPECT_EQ(World::Get().templates.size(), before + 1);
 }
 
 TEST_F(Objects, ACopyWakesInsideTheCallUnlessItsParentIsInactive) {

@@ -51,6 +51,16 @@ TEST_F(CanvasMarkers, AnIndicatorSitsOnItsTargetOrPointsFromTheRim) {
     EXPECT_LT(ViewAt({-10, 0, -10})->Position().x, 400);
 }
 
+TEST_F(CanvasMarkers, ARimOfItsOwnTakesTheMarksOfWhatIsOffTheScreen) {
+    system.rimArea =
+        AddBox(system.indicatorArea->Owner(), "Rim", {.offset = {0, 50}, .size = {-400, -300}}).Require<Box>();
+    const Vec2 seen(system.playerCamera->WorldToScreen({-14, 1, 20}));
+    EXPECT_THAT(Vec2(ViewAt({-14, 1, 20})->Position()), IsNear(seen, 0.1f)) << "on the screen, outside the rim";
+
+    EXPECT_THAT(ViewAt({30, 0, 1})->Position(), IsNear(Vec3(1040, 410, 0), 0.1f));
+    EXPECT_THAT(ViewAt({0, 0, -10})->Position(), IsNear(Vec3(640, 260, 0), 0.1f));
+}
+
 TEST_F(CanvasMarkers, TheCompassTurnsWithTheCameraAndTheMinimapWithThePlayer) {
     system.player = Object::Create("Player");
     system.player->SetLocalEuler({0, 90, 0});

@@ -1,5 +1,6 @@
 #include "content/screens/driving/MissionHud.h"
 
+#include "content/missions/Guidance.h"
 #include "content/screens/driving/MissionPanels.h"
 #include "content/screens/kit/Kit.h"
 #include "driving_modes/ui/Pelto_UI_Informer.h"
@@ -18,7 +19,9 @@ constexpr int CanvasOrder = 5;
 // Distances below the top margin, which leave room for the minimap and the money bar.
 constexpr float ToastDrop = 96;
 constexpr float StatusDrop = 312;
-constexpr float ScoresDrop = 172;
+/// The scores hang under the minimap, in line with its right edge: the column of buttons at the right edge runs down
+/// past it.
+constexpr Vec2 ScoresShift = MinimapShift + Vec2(0, MinimapSize + Metrics::Gap);
 
 struct Gauge {
     Object& root;
@@ -89,12 +92,11 @@ void AddBustingGauge(Pelto_UI_Manager& hud, Object& screen) {
     column.SetActive(false);
 }
 
-/// Two lamps that flash in turn.
-Object& AddSirenLights(Object& status) {
-    Object& lights = ui::AddBox(status, "Siren",
-                                {.anchor = Anchor::Bottom, .offset = {0, -16}, .size = {150, 10}, .floating = true});
+/// Two lamps that flash in turn, along the foot of the status panel, as wide as its bars.
+Object& AddSirenLights(Object& status, float width) {
+    Object& lights = ui::AddBox(status, "Siren", {.size = {width, 14}});
     for (const bool red : {true, false}) {
-        const ui::Placement half{.anchor = red ? Anchor::Left : Anchor::Right, .size = {72, 10}};
+        const ui::Placement half{.anchor = red ? Anchor::Left : Anchor::Right, .size = {width / 2 - 4, 8}};
         auto& flash = AddShape(lights, "Lamp", half, red ? Palette::Ember : Palette::Ice).Owner().Add<ui::Animator>();
         const float first = red ? 1 : 0.15f;
         flash.alpha = {{0, first}, {0.3f, 1.15f - first}, {0.6f, first}};
@@ -110,7 +112,7 @@ void AddStatus(Pelto_UI_Manager& hud, Object& screen) {
     const ui::Placement bar{.size = {172, 28}};
     hud.damageFillImage = AddBar(status, "Damage", {.color = Palette::Amber, .icon = "wrench", .at = bar});
     hud.felonyFillImage = AddBar(status, "Felony", {.color = Palette::Ember, .icon = "shield", .at = bar});
-    hud.sirenLightsImage = AddSirenLights(status);
+    hud.sirenLightsImage = AddSirenLights(status, bar.size.x);
     hud.damageLabel = status;
 }
 
@@ -125,7 +127,7 @@ ui::Label& AddScore(Object& row, std::string name, std::string_view caption) {
 void AddScores(Pelto_UI_Manager& hud, Object& screen) {
     Object& row = AddRow(
         screen, "Scores",
-        {.at = Inset(Anchor::TopRight, {0, ScoresDrop}), .tone = Tone::Glass, .padding = Vec2(18, 6), .spacing = 20});
+        {.at = Inset(Anchor::TopRight, ScoresShift), .tone = Tone::Glass, .padding = Vec2(18, 6), .spacing = 20});
     hud.ingamePointsDriftText = AddScore(row, "Drift", "hud_drift");
     hud.ingamePointsStuntText = AddScore(row, "Stunt", "hud_stunt");
     hud.ingamePointsSpeedText = AddScore(row, "Speed", "hud_speed");

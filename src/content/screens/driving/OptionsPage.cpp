@@ -87,6 +87,8 @@ void AddQualityButtons(Pelto_UI_Options& options, Object& column) {
     for (int level = 0; level < Quality::LevelCount; ++level) {
         ui::Button& button =
             AddButton(row, std::string(Keys[level]), {.label = Localized(Keys[level]), .at = {.grow = 1}});
+        // Four share a row: narrow sides leave each word its full size, so that none is set smaller than the rest.
+        button.Owner().Require<ui::LayoutGroup>().padding.x = Metrics::Gap;
         button.Clicked.Author(options, [level](Pelto_UI_Options& panel) { panel.SetQualityLevel(level); });
         *slots[std::size_t(level)] = button;
     }

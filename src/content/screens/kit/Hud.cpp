@@ -173,8 +173,13 @@ void RegisterMarkerTemplates() {
 ui::MarkerSystem& AddMarkerSystem(Object& parent) {
     RegisterMarkerTemplates();
     Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-160, -230}});
+    // A target off the screen is marked along a flat ellipse at the height of the car, between the columns of
+    // controls at the sides: clear of them, of the dial at the foot and of the cards and scores along the top.
+    constexpr Rect AcrossTheMiddle{{0, 0.5f}, {1, 0.5f}};
+    Object& rim = ui::AddBox(area, "Rim", {.anchor = AcrossTheMiddle, .offset = {0, -15}, .size = {-360, 40}});
     ui::MarkerSystem& system = area.Add<ui::MarkerSystem>();
     system.indicatorArea = area.Require<ui::Box>();
+    system.rimArea = rim.Require<ui::Box>();
     return system;
 }
 

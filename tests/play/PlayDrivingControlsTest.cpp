@@ -119,6 +119,16 @@ TEST_F(PlayDrivingControls, WheelJoystickAndTiltAllSteerAndLetGo) {
     expectSteering(-0.5f);
 }
 
+TEST_F(PlayDrivingControls, EachGearKeyNamesItsGear) {
+    Start(Input::Keyboard);
+    std::vector<int> gears;
+    const ListenerId listening = Zelk_InputManager::OnGearShiftedTo.Add([&](int gear) { gears.push_back(gear); });
+    for (const Key key : {Key::Digit1, Key::Digit2, Key::Digit6, Key::Digit0})
+        player.TapKey(key);
+    Zelk_InputManager::OnGearShiftedTo.Remove(listening);
+    EXPECT_EQ(gears, (std::vector{0, 1, 5, -1})) << "first to sixth are 0 to 5, reverse is -1";
+}
+
 TEST_F(PlayDrivingControls, ADuplicateInputManagerLeavesTheKeysWorking) {
     Start(Input::Keyboard);
     const Ref<Zelk_InputManager> duplicate = Object::Create("Duplicate").Add<Zelk_InputManager>();

@@ -10,11 +10,14 @@
 #include "driving_modes/garage/Pelto_Camera_Orbit.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
 #include "driving_modes/garage/Pelto_UI_MainMenuManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/storage/StorageService.h"
 #include "vehicle/aids/Zelk_Input.h"
@@ -23,8 +26,11 @@
 #include "vehicle/core/Zelk_RuntimeSettings.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
+#include "vehicle_control/camera/Zelk_ShowroomCamera.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Appearance.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_Upgrades.h"
+#include "vehicle_control/traffic/Mirn_CarController.h"
+#include "vehicle_control/traffic/Mirn_DemoCamera.h"
 
 using namespace engine;
 using namespace Tavrin;
@@ -286,6 +292,76 @@ TEST_F(PlayGarage, EveryDemonstrationOpensFromTheMenuRunsAndLeadsBack) {
         player.Tap("Demo Back");
         player.AwaitScene("DemoMenu", 30);
     }
+}
+
+TEST_F(PlayGarage, ADragTurnsTheShowroomCameraOnlyWhileTheCarIsShownOff) {
+    player.Start({.scene = "DemoCustomization"});
+    player.AwaitScene("DemoCustomization", 30);
+    Object& camera = *Scene::FindObject("Showroom Camera", Inactive::Include);
+    EXPECT_FALSE(player.Sees("Showroom Orbit")) << "no drag zone over the driving screen";
+
+    const autoplay::Finger gas = player.Press("Gas");
+    player.Await("the car in the ring", [&] { return camera.ActiveInHierarchy(); }, 20);
+    player.Lift(gas);
+    player.Wait(1);
+
+    const Zelk_ShowroomCamera& showroom = camera.Require<Zelk_ShowroomCamera>();
+    const float before = showroom.orbitX;
+    player.Drag(Vec2(40, 360), {200, 0});
+    // By itself it turns 5 degrees a second; a 200-pixel drag adds 40.
+    EXPECT_GT(showroom.orbitX - before, 30);
+
+    // The colour channels of the handling page read out their values.
+    player.Tap("custom_handling");
+    Object& channel = Scene::FindObject("tune_headlights")->Descendant("Channel");
+    player.Drag(channel, {-120, 0});
+    const float value = channel.Require<ui::Slider>().Value();
+    EXPECT_LT(value, 0.9f);
+    EXPECT_TRUE(player.Reads(ToText(value, "F1")));
+}
+
+TEST_F(PlayGarage, TheTrafficViewWatchesATrafficCarFromBehind) {
+    player.Start({.scene = "DemoCityTraffic"});
+    player.AwaitScene("DemoCityTraffic", 30);
+    player.Tap("Demo Commands");
+    player.AwaitControl("Traffic View");
+    player.Tap("Traffic View");
+    player.Tap("Demo Commands");
+
+    const Mirn_DemoCamera& watcher = Scene::FindObject("Traffic Camera")->Require<Mirn_DemoCamera>();
+    player.Await("a traffic car to watch", [&] { return bool(watcher.targetVehicle); }, 20);
+    player.Wait(1);
+    const Object& camera = watcher.Owner();
+    const Object& car = watcher.targetVehicle->Owner();
+    EXPECT_TRUE(car.ActiveInHierarchy());
+    EXPECT_GT(watcher.distance, 3) << "set by the car's size";
+    EXPECT_LT(Dot(camera.Position() - car.Position(), car.Forward()), 0) << "behind the car";
+    EXPECT_GT(Dot(camera.Forward(), car.Position() - camera.Position()), 0) << "looking at it";
+    EXPECT_EQ(Camera::Main(), camera.Get<Camera>());
+
+    player.Tap("Demo Commands");
+    player.Tap("Traffic View");
+    player.RunFrames(2);
+    EXPECT_FALSE(camera.ActiveInHierarchy());
+    EXPECT_NE(Camera::Main(), nullptr) << "the car's camera is back";
+}
+
+TEST_F(PlayGarage, AMenuButtonsLabelLightsUpUnderThePointer) {
+    player.Start({.scene = "DemoMenu"});
+    player.AwaitControl("Demo City");
+    const ui::Label& label = Scene::FindObject("Demo City")->Descendant("Label").Require<ui::Label>();
+    const Color rest = label.color;
+    const auto change = [&] {
+        return Abs(label.color.r - rest.r) + Abs(label.color.g - rest.g) + Abs(label.color.b - rest.b);
+    };
+    const autoplay::Finger finger = player.Press("Demo City");
+    player.Wait(0.5f);
+    EXPECT_GT(change(), 0.3f);
+    player.MoveTo(finger, {5, 5});
+    player.Wait(0.5f);
+    player.Lift(finger);
+    EXPECT_LT(change(), 0.01f);
+    EXPECT_EQ(Scene::ActiveName(), "DemoMenu");
 }
 
 TEST_F(PlayGarage, ADemonstrationThatChangesTheSettingsPutsThemBack) {

@@ -17,6 +17,12 @@ const tour::Chapter Demos("demos", [](tour::Tourist& player) {
         if (player.Sees("Demo Commands"))
             player.Tap("Demo Commands");
         player.Photograph(scene);
+        if (std::string_view(scene) == "DemoCityTraffic") {
+            player.Tap("Traffic View");
+            player.Tap("Demo Commands");
+            player.Wait(3);
+            player.Photograph("DemoCityTraffic-watching");
+        }
         player.Tap("Demo Back");
         player.AwaitScene("DemoMenu", 30);
     }

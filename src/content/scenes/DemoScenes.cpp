@@ -17,18 +17,24 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Text3D.h"
+#include "foundation/localization/LocalizationService.h"
 #include "vehicle/aids/Zelk_Input.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_RuntimeSettings.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle_control/ai/Zelk_AI.h"
+#include "vehicle_control/ai/Zelk_AIBrakeZone.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 #include "vehicle_control/camera/Zelk_Camera.h"
 #include "vehicle_control/camera/Zelk_CameraCarSelection.h"
+#include "vehicle_control/camera/Zelk_DragPanels.h"
 #include "vehicle_control/camera/Zelk_ShowroomCamera.h"
 #include "vehicle_control/customization/Zelk_CustomizationStation.h"
+#include "vehicle_control/traffic/Mirn_DemoCamera.h"
 #include "vehicle_control/ui/Zelk_DemoMenu.h"
+#include "vehicle_control/ui/Zelk_TextWidgets.h"
 #include "vehicle_control/ui/Zelk_UIManager.h"
 
 using namespace engine;
@@ -74,6 +80,35 @@ private:
     }
 
     std::unique_ptr<Zelk_Settings> _kept;
+};
+
+/// Rounds a route's corners and sets it on the ground once the ground's colliders are there, as its author would.
+class LaysOutRoute : public Component {
+public:
+    FIELDS(LaysOutRoute)
+
+private:
+    void OnStart() override {
+        auto& route = Owner().Require<Zelk_AIWaypointsContainer>();
+        route.SmoothWaypoints();
+        route.PlaceWaypointsAboveGround();
+    }
+};
+
+/// Switches between the camera that follows the player's car and the one that watches a traffic car.
+class TrafficView : public Component {
+public:
+    Ref<Zelk_Camera> chase;
+    Ref<Object> watcher;
+    FIELDS(TrafficView, chase, watcher)
+
+    void Toggle() {
+        if (!chase || !watcher)
+            return;
+        const bool watching = !watcher->ActiveSelf();
+        watcher->SetActive(watching);
+        chase->ToggleCamera(!watching);
+    }
 };
 
 /// The facade's operations that the game does not use, one a button.
@@ -197,6 +232,15 @@ ui::Button& AddSelector(Object& grid, std::string name, std::string_view key, Se
     return button;
 }
 
+/// A scene that this build has: its label lights up under the pointer.
+ui::Button& AddScene(Object& grid, std::string name, std::string_view key, Selector scene) {
+    ui::Button& button = AddSelector(grid, std::move(name), key, scene);
+    auto& highlighter = button.Owner().Add<Zelk_UI_ButtonTextHighlighter>();
+    highlighter.defaultTextColor = button.Owner().Descendant("Label").Require<ui::Label>().color;
+    highlighter.targetTextColor = Palette::Amber;
+    return button;
+}
+
 void BuildMenu() {
     ProvingGround::AddPlace();
     Object& camera = Object::Create("Main Camera");
@@ -215,16 +259,16 @@ void BuildMenu() {
         {.title = Localized("demo_title"), .icon = "car", .width = 1040, .closeButton = false, .dimmed = false});
     menu.content = window.root;
     Object& grid = AddGrid(window.body, "Scenes", {.cell = {300, Metrics::Touch}, .columns = 3});
-    AddSelector(grid, "Demo City", "demo_city", Selector::City);
-    AddSelector(grid, "Demo Car Selection", "demo_car_selection", Selector::CitySelectVehicle);
-    AddSelector(grid, "Demo Damage", "demo_damage", Selector::Damage);
-    AddSelector(grid, "Demo Transport", "demo_transport", Selector::Transport);
-    AddSelector(grid, "Demo Blank", "demo_blank", Selector::Blank);
-    AddSelector(grid, "Demo API", "demo_api", Selector::BlankAPI);
-    AddSelector(grid, "Demo Customization", "demo_customization", Selector::BlankCustomization);
-    AddSelector(grid, "Demo Override Inputs", "demo_override_inputs", Selector::BlankOverrideInputs);
-    AddSelector(grid, "Demo City AI", "demo_city_ai", Selector::CityAI);
-    menu.cityTrafficButtons = {AddSelector(grid, "Demo City Traffic", "demo_city_traffic", Selector::CityTraffic)};
+    AddScene(grid, "Demo City", "demo_city", Selector::City);
+    AddScene(grid, "Demo Car Selection", "demo_car_selection", Selector::CitySelectVehicle);
+    AddScene(grid, "Demo Damage", "demo_damage", Selector::Damage);
+    AddScene(grid, "Demo Transport", "demo_transport", Selector::Transport);
+    AddScene(grid, "Demo Blank", "demo_blank", Selector::Blank);
+    AddScene(grid, "Demo API", "demo_api", Selector::BlankAPI);
+    AddScene(grid, "Demo Customization", "demo_customization", Selector::BlankCustomization);
+    AddScene(grid, "Demo Override Inputs", "demo_override_inputs", Selector::BlankOverrideInputs);
+    AddScene(grid, "Demo City AI", "demo_city_ai", Selector::CityAI);
+    menu.cityTrafficButtons = {AddScene(grid, "Demo City Traffic", "demo_city_traffic", Selector::CityTraffic)};
     menu.cityTrafficInfo =
         AddText(grid, "Traffic Info", Localized("demo_traffic_info"), {.type = Type::Caption}).Owner();
 
@@ -373,6 +417,9 @@ void BuildCustomization() {
     auto& showroom = camera.Add<Zelk_ShowroomCamera>();
     showroom.target = place;
     camera.SetActive(false);
+    // Around the panel, a drag turns the showroom camera about the car.
+    AddTouchZone(screen.customization->Descendant("Dimmer"), "Showroom Orbit", {.anchor = Anchor::Fill})
+        .Add<Zelk_UI_MobileDrag>();
 
     auto& demo = Object::Create("Zelk_CustomizationDemo").Add<Zelk_CustomizationDemo>();
     demo.showroomCamera = camera;
@@ -448,13 +495,24 @@ void BuildCityAI() {
         ComputerCar computer = BuildComputerCar(root, {.kind = Kind::Saloon, .topSpeed = 90});
         computer.driver.behaviour = behaviour;
         computer.driver.target = car.Owner();
+
+        // A name over the car that always faces the camera.
+        Object& tag = root.AddChild("Name Tag", {0, 2.3f, 0});
+        Text3D& name = tag.Add<Text3D>();
+        name.text = behaviour == Zelk_AI::BehaviourType::FollowTarget
+                        ? Localization::LocaleOr("Follower", "demo_follower")
+                        : Localization::LocaleOr("Chaser", "demo_chaser");
+        name.style.size = 0.45f;
+        name.color = Palette::Amber;
+        tag.Add<Zelk_UI_3DText>();
     }
 }
 
 /// The town's traffic around the camera, and a computer car that laps a street, while the player drives.
 void BuildCityTraffic() {
     Town::AddTown(Town::Hour::Night);
-    Town::AddTraffic(AddDriving().chase.Owner().GetInChildren<Camera>(Inactive::Include), Town::Hour::Night);
+    const Driving driving = AddDriving();
+    Town::AddTraffic(driving.chase.Owner().GetInChildren<Camera>(Inactive::Include), Town::Hour::Night);
     const Town::Road& road = Town::Roads()[0];
     AddCar(Kind::Saloon, Town::Places::FreeDriveStart());
     Object& route = Object::Create("Street Loop");
@@ -463,6 +521,17 @@ void BuildCityTraffic() {
     for (const float distance : {160.f, 120.f, 80.f, 40.f})
         route.AddChild("Waypoint", road.PoseAt(distance, Town::LaneOffset).position).Add<Zelk_Waypoint>();
     auto& container = route.Add<Zelk_AIWaypointsContainer>();
+    route.Add<LaysOutRoute>();
+
+    // Where the van turns round at either end of the street.
+    Object& zones = Object::Create("Street Brake Zones");
+    for (const float distance : {36.f, 164.f}) {
+        const Pose pose = road.PoseAt(distance);
+        Object& zone = zones.AddChild("Brake Zone", pose.position, pose.rotation);
+        AddBoxCollider(zone, {2 * Town::LaneOffset + 8, 4, 14}, {0, 2, 0}).SetTrigger(true);
+        zone.Add<Zelk_AIBrakeZone>().targetSpeed = 20;
+    }
+    zones.Add<Zelk_AIBrakeZonesContainer>().GetAllBrakeZones();
 
     Object& root = Object::Create("Street Car");
     root.SetPose(road.PoseAt(30, -Town::LaneOffset).position + Vec3(0, 0.3f, 0), road.PoseAt(30).rotation);
@@ -470,6 +539,17 @@ void BuildCityTraffic() {
     computer.driver.behaviour = Zelk_AI::BehaviourType::FollowWaypoints;
     computer.driver.waypointsContainer = container;
     computer.driver.loopWaypoints = true;
+
+    Object& watcher = Object::Create("Traffic Camera");
+    watcher.SetTag(Camera::MainTag);
+    watcher.Add<Camera>().fieldOfView = 55;
+    watcher.Add<AudioListener>();
+    watcher.Add<Mirn_DemoCamera>().pickRandomVehicleOnStart = true;
+    watcher.SetActive(false);
+    auto& view = Object::Create("Traffic View").Add<TrafficView>();
+    view.chase = driving.chase;
+    view.watcher = watcher;
+    AddAction(AddCommands("Traffic Commands"), "Traffic View", "demo_traffic_view", view, &TrafficView::Toggle);
 }
 
 }  // namespace

@@ -105,10 +105,11 @@ void Zelk_InputManager::SubscribeDrivingMapEvents() {
     OnPress(drivingMap, ACTION_TRAIL_DETACH, [this] { TrailDetach(); });
     OnPress(drivingMap, ACTION_N_GEAR, [this] { GearShiftToN(); });
 
-    int gearIndex = -1;
-    for (const std::string_view gear : {ACTION_R_GEAR, ACTION_1ST_GEAR, ACTION_2ND_GEAR, ACTION_3RD_GEAR,
-                                        ACTION_4TH_GEAR, ACTION_5TH_GEAR, ACTION_6TH_GEAR})
+    int gearIndex = 0;
+    for (const std::string_view gear :
+         {ACTION_1ST_GEAR, ACTION_2ND_GEAR, ACTION_3RD_GEAR, ACTION_4TH_GEAR, ACTION_5TH_GEAR, ACTION_6TH_GEAR})
         OnPress(drivingMap, gear, [index = gearIndex++] { OnGearShiftedTo(index); });
+    OnPress(drivingMap, ACTION_R_GEAR, [] { OnGearShiftedTo(-1); });
 }
 
 void Zelk_InputManager::SubscribeCameraMapEvents() {

@@ -7,6 +7,7 @@
 #include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle_control/customization/Zelk_UI_Customization.h"
 #include "vehicle_control/customization/Zelk_VehicleUpgrade_CustomizationManager.h"
+#include "vehicle_control/ui/Zelk_TextWidgets.h"
 #include "vehicle_control/ui/Zelk_UIManager.h"
 
 using namespace engine;
@@ -61,8 +62,13 @@ void AddColorPicker(Object& grid, Zelk_ColorPickerBySliders::ColorType type, std
         {&Zelk_ColorPickerBySliders::redSlider, Palette::Ember},
         {&Zelk_ColorPickerBySliders::greenSlider, Palette::Pine},
         {&Zelk_ColorPickerBySliders::blueSlider, Palette::Ice}};
-    for (const auto& [slot, color] : channels)
-        picker.*slot = AddSlider(holder, "Channel", {.value = 1, .color = color, .at = {.size = {440, 0}}});
+    for (const auto& [slot, color] : channels) {
+        ui::Slider& channel = AddSlider(holder, "Channel", {.value = 1, .color = color, .at = {.size = {440, 0}}});
+        picker.*slot = channel;
+        const ui::Placement beside{
+            .anchor = Anchor::Right, .offset = {14, 0}, .size = {52, 0}, .pivot = Vec2(0, 0.5f), .floating = true};
+        AddText(channel.Owner(), "Value", "", {.at = beside, .oneLine = true}).Owner().Add<Zelk_UISliderTextReader>();
+    }
 }
 
 template <class Control>
@@ -166,7 +172,7 @@ Object& AddNeonPage(Object& body) {
 Object& AddHandlingPage(Object& body) {
     Object& page = AddColumn(body, "Handling Page", {.align = Vec2(0.5f)});
     AddHandlingSliders(AddGrid(page, "Sliders", {.cell = {530, 60}, .columns = 2}));
-    Object& colours = AddRow(page, "Colours", {.spacing = 40});
+    Object& colours = AddRow(page, "Colours", {.spacing = 90});  // room for the channels' readouts
     AddColorPicker(colours, Zelk_ColorPickerBySliders::ColorType::Headlights, "tune_headlights");
     AddColorPicker(colours, Zelk_ColorPickerBySliders::ColorType::WheelSmoke, "tune_smoke");
     page.SetActive(false);

@@ -17,6 +17,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ADDRESS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_CHECKED 1
+#endif
+#endif
+#if ADDRESS_CHECKED
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <bit>
 #include <csignal>
 #include <filesystem>
@@ -29,6 +40,18 @@ using autoplay::Mechanic;
 using testing::IsEmpty;
 
 namespace {
+
+/// The memory the game holds. Under the address checker that is the live heap: its quarantine and allocator
+/// caches keep growing the resident set for an hour or more with nothing leaked.
+long MebibytesInUse() {
+#if ADDRESS_CHECKED
+    return long(__sanitizer_get_current_allocated_bytes() >> 20);
+#else
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+#endif
+}
 
 /// The long forms of these tests run only when this is set; CI runs the short ones.
 bool LongForm() {
@@ -564,14 +587,12 @@ TEST_F(PlayRobustness, RandomPlayFindsNoCrashNoNaNNoDeadEndAndNoLeak) {
     std::optional<long> baseline;
     long highest = 0;
     const auto watchMemory = [&](float played) {
-        long pages = 0, resident = 0;
-        std::ifstream("/proc/self/statm") >> pages >> resident;
-        const long mebibytes = resident * sysconf(_SC_PAGESIZE) >> 20;
+        const long mebibytes = MebibytesInUse();
         if (played >= 600 && !baseline)
             baseline = mebibytes;
         highest = std::max(highest, mebibytes);
         if (LongForm())
-            std::printf("after %.0f s: %ld MiB\n", played, mebibytes);
+            std::printf("after %.0f s: %ld MiB\n", played, mebibytes), std::fflush(stdout);
     };
     PlayAtRandom(seconds, 11, watchMemory);
     if (baseline)

@@ -22,8 +22,10 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Quality.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "play/PlayTest.h"
 #include "vehicle/core/Zelk.h"
@@ -219,6 +221,16 @@ TEST_F(PlayMissions, TheMinimapShowsEveryCarAndTheArrowPointsAtTheTarget) {
     ASSERT_TRUE(arrow);
     const Vec3 toTarget = Normalized(Flat(run.currentTarget - arrow->Owner().Position()));
     EXPECT_GT(Dot(Normalized(Flat(arrow->Owner().Forward())), toTarget), 0.9f);
+
+    // The picture takes the scene's light: when night falls it dims instead of glaring.
+    const auto& picture = *Scene::FindObject("Minimap")->Descendant("Picture").Get<ui::Image>();
+    const Color before = picture.color;
+    for (Environment* environment : Scene::FindAll<Environment>())
+        environment->atmosphere = Atmosphere::Night();
+    player.RunFrames(2);
+    EXPECT_LT(picture.color.r, before.r - 0.2f);
+    EXPECT_LT(picture.color.g, before.g - 0.2f);
+    EXPECT_GT(picture.color.b, 0.3f);
 }
 
 TEST_F(PlayMissions, VolumesActAtOnceAndOutliveARestart) {

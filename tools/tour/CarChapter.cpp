@@ -16,23 +16,23 @@ Zelk_CarController& Car() {
     return *Zelk_SceneManager::Instance().activePlayerVehicle;
 }
 
-/// Drives into the crash wall askew, so that the front corner takes the blow.
+/// Drives into the crash wall askew from a long run-up, so that the front left corner takes the blow at speed.
 void RunAtTheWall(tour::Tourist& player) {
-    Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(-16, 0, 48), Euler(0, 160, 0));
+    Zelk::Transport(&Car(), ProvingGround::CrashWall + Vec3(-22, 0, 66), Euler(0, 160, 0));
     player.RunFrames();
-    player.HoldKey(Key::W, 8);
+    player.HoldKey(Key::W, 10);
     player.Wait(1);
 }
 
 void CrashAndLookAtTheFront(tour::Tourist& player) {
-    for (int run = 0; run < 3; ++run)
+    for (int run = 0; run < 2; ++run)
         RunAtTheWall(player);
     if (Car().Damage()->repaired)
         throw autoplay::Failure("The car came through the crash lane undamaged");
     player.HoldKey(Key::S, 1.5f);
     player.HoldKey(Key::Space, 2);
-    // Above the crushed corner.
-    player.PhotographFromCar("dented", {2.8f, 2.6f, 5.2f}, {0.3f, 0.5f, 1.2f});
+    // Above the crushed corner, on the side that struck the wall.
+    player.PhotographFromCar("dented", {-2.8f, 2.6f, 5.2f}, {-0.3f, 0.5f, 1.2f});
 }
 
 void SlideInTheSnow(tour::Tourist& player) {

@@ -17,6 +17,9 @@ const tour::Chapter Demos("demos", [](tour::Tourist& player) {
         if (player.Sees("Demo Commands"))
             player.Tap("Demo Commands");
         player.Photograph(scene);
+        // The two computer drivers wait behind the player's car, with their names over them.
+        if (std::string_view(scene) == "DemoCityAI")
+            player.PhotographFromCar("DemoCityAI-behind", {1.5f, 3, 6}, {0, 1.5f, -22});
         if (std::string_view(scene) == "DemoCityTraffic") {
             player.Tap("Traffic View");
             player.Tap("Demo Commands");

@@ -9,6 +9,7 @@
 #include "driving_modes/ui/Pelto_UI_Manager.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
@@ -55,6 +56,20 @@ void AddPlan(Object& root) {
     plan.SetLayerWithChildren(GameLayers::Minimap);
 }
 
+/// Dims the minimap's picture with the scene's light, so that at night it does not glare like a lamp.
+class FollowsDaylight : public Component {
+public:
+    Ref<ui::Image> picture;
+    FIELDS(FollowsDaylight, picture)
+
+private:
+    void OnLateFrame() override {
+        // Partly towards white: the plan stays readable in the darkest night.
+        if (picture)
+            picture->color = Lerp(Environment::Current().MistTint(), engine::Colors::White, 0.4f);
+    }
+};
+
 void AddPicture(Pelto_UI_Manager& hud, const Camera& camera) {
     Object& driving = hud.Owner().Descendant("While Driving");
     Object& frame = ui::AddBox(driving, "Minimap", Inset(Anchor::TopRight, MinimapShift, Vec2(MinimapSize)));
@@ -62,6 +77,7 @@ void AddPicture(Pelto_UI_Manager& hud, const Camera& camera) {
     ui::Image& picture = AddShape(frame, "Picture", {.anchor = Anchor::Fill, .size = Vec2(-12)}, engine::Colors::White,
                                   {.radius = Metrics::Radius - 6});
     picture.sprite.texture = camera.targetTexture;
+    frame.Add<FollowsDaylight>().picture = picture;
 }
 
 }  // namespace

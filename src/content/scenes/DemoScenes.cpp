@@ -487,9 +487,16 @@ void BuildCityAI() {
     AddDriving();
     const Pose start = Town::Places::FreeDriveStart();
     Zelk_CarController& car = AddCar(Kind::Hatchback, start);
-    const std::pair<Zelk_AI::BehaviourType, float> drivers[] = {{Zelk_AI::BehaviourType::FollowTarget, -14},
-                                                                {Zelk_AI::BehaviourType::ChaseTarget, -28}};
-    for (const auto& [behaviour, behind] : drivers) {
+    // The chaser starts further back, and its name floats higher, so that with both cars in line the two names
+    // stand one above the other.
+    struct Driver {
+        Zelk_AI::BehaviourType behaviour;
+        float behind;
+        float tagHeight;
+    };
+    const Driver drivers[] = {{Zelk_AI::BehaviourType::FollowTarget, -14, 2.3f},
+                              {Zelk_AI::BehaviourType::ChaseTarget, -28, 3.4f}};
+    for (const auto& [behaviour, behind, tagHeight] : drivers) {
         Object& root = Object::Create(behaviour == Zelk_AI::BehaviourType::FollowTarget ? "Follower" : "Chaser");
         root.SetPose(start.position + start.rotation * Vec3(0, 0.3f, behind), start.rotation);
         ComputerCar computer = BuildComputerCar(root, {.kind = Kind::Saloon, .topSpeed = 90});
@@ -497,7 +504,7 @@ void BuildCityAI() {
         computer.driver.target = car.Owner();
 
         // A name over the car that always faces the camera.
-        Object& tag = root.AddChild("Name Tag", {0, 2.3f, 0});
+        Object& tag = root.AddChild("Name Tag", {0, tagHeight, 0});
         Text3D& name = tag.Add<Text3D>();
         name.text = behaviour == Zelk_AI::BehaviourType::FollowTarget
                         ? Localization::LocaleOr("Follower", "demo_follower")

@@ -57,16 +57,19 @@ void AddMissionGauges(Pelto_UI_Manager& hud, Object& screen) {
 }
 
 /// A large number in a ring. Answers its label; the ring is that object's parent.
-ui::Label& AddCounter(Object& parent, std::string name, const ui::Placement& at, Color color) {
-    constexpr Vec2 Size{150};
-    Object& disc = ui::AddBox(parent, std::move(name), Sized(at, Size));
+ui::Label& AddCounter(Object& parent, std::string name, const ui::Placement& at, Color color, float size = 150) {
+    Object& disc = ui::AddBox(parent, std::move(name), Sized(at, Vec2(size)));
     AddSurface(disc, Tone::Glass, ui::Shape::Round);
     AddShape(disc, "Ring", {}, color, {.radius = ui::Shape::Round, .hollow = 6});
-    return AddText(disc, "Number", "", {.type = Type::Display, .align = TextAlign::Center, .oneLine = true});
+    // The figure keeps to the ring at any size: the display type's own suits the largest.
+    return AddText(
+        disc, "Number", "",
+        {.type = Type::Display, .align = TextAlign::Center, .size = std::min(96.f, size * 0.62f), .oneLine = true});
 }
 
 void AddCountDown(Pelto_UI_Manager& hud, Object& screen) {
-    hud.countDownText = AddCounter(screen, "Countdown", {.offset = {0, 80}}, Palette::Amber);
+    // Small and high enough to sit between the mission's banner and the roof of the car on the grid.
+    hud.countDownText = AddCounter(screen, "Countdown", {.offset = {0, 120}}, Palette::Amber, 84);
     hud.countDownText->Owner().Add<Pelto_UI_TextPopperOnTextChange>();
     hud.countDownLabel = hud.countDownText->Owner().Parent();
     ui::Animator& beat = hud.countDownLabel->Add<ui::Animator>();

@@ -17,6 +17,10 @@ namespace {
 constexpr Finish LampKinds[] = {Finish::Headlamp,      Finish::TailLamp,       Finish::BrakeLamp, Finish::ReverseLamp,
                                 Finish::LeftIndicator, Finish::RightIndicator, Finish::RedBeacon, Finish::BlueBeacon};
 
+/// For racers and traffic: from each distance on, in metres, detail finer than the cell merges. A cell stays under
+/// half a pixel at the medium quality.
+constexpr std::pair<float, float> DistantCells[] = {{30, 0.05f}, {70, 0.12f}};
+
 /// A panel that is still in car space.
 struct LoosePanel {
     CarPanel panel;
@@ -149,9 +153,11 @@ CarModel Build(const CarDesign& design) {
     car.steeringWheel = Cabin::SteeringWheel();
     car.steeringWheelPose = cabin.SteeringWheelPose();
 
-    car.whole = painted(CheapForm(design));
+    car.whole = painted(CheapForm(design)).WithDistantForms(DistantCells);
     car.wheel = WheelPair(design, false);
     car.cheapWheel = WheelPair(design, true);
+    for (Model& wheel : car.cheapWheel)
+        wheel = wheel.WithDistantForms(DistantCells);
     return car;
 }
 

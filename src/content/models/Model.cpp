@@ -27,10 +27,19 @@ Model Model::With(Finish finish, std::shared_ptr<Material> material) const {
     return changed;
 }
 
+Model Model::WithDistantForms(std::span<const std::pair<float, float>> distanceAndCell) const {
+    Model changed = *this;
+    changed.detailLevels.clear();
+    for (auto [distance, cell] : distanceAndCell)
+        changed.detailLevels.push_back({distance, std::make_shared<Mesh>(Simplified(*mesh, cell))});
+    return changed;
+}
+
 MeshRenderer& Show(Object& object, const Model& model) {
     return object.Add<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.mesh = model.mesh;
         renderer.materials = model.materials;
+        renderer.detailLevels = model.detailLevels;
     });
 }
 

@@ -48,4 +48,9 @@ private:
     std::uint32_t _version = 1;
 };
 
+/// A coarser copy, for a distance or a shadow map: the vertices in one cube of that size whose normals point much the
+/// same way become one, at their average, and the triangles that this flattens vanish. It has the same sub-meshes, and
+/// the bounds of the original. Texture coordinates are averaged too, so a texture's detail finer than a cell is lost.
+Mesh Simplified(const Mesh& mesh, float cellSize);
+
 }  // namespace engine

@@ -12,6 +12,8 @@ Mesh& MeshRenderer::OwnMesh() {
     if (!mesh || mesh != _ownMesh.lock()) {
         mesh = mesh ? std::make_shared<Mesh>(*mesh) : std::make_shared<Mesh>();
         _ownMesh = mesh;
+        // Simpler versions of the shared mesh would no longer show what is done to this one.
+        detailLevels.clear();
     }
     return *mesh;
 }

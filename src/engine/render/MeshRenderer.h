@@ -28,7 +28,8 @@ public:
     std::vector<DetailLevel> detailLevels;  ///< nearest first
     FIELDS(MeshRenderer, mesh, materials, isStatic, castShadows, receiveShadows, drawDistance, detailLevels)
 
-    /// The mesh, copied first unless it is this renderer's alone. An empty one when there was none.
+    /// The mesh, copied first unless it is this renderer's alone, which drops the detail levels. An empty one when
+    /// there was none.
     Mesh& OwnMesh();
     /// The material of a slot, copied first unless it is this renderer's alone. None for an empty or unknown slot.
     std::shared_ptr<Material> OwnMaterial(int slot = 0);

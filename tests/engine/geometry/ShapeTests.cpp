@@ -74,6 +74,43 @@ TEST(Shape, BuildsOneSubMeshForEachMaterial) {
     EXPECT_EQ(mesh.bounds.max, Vec3(1));
 }
 
+TEST(Mesh, SimplifiedMergesFineDetailWithinACell) {
+    const auto top = [](Vec3, Vec3 normal) { return normal.y > 0.5f; };
+    const Mesh fine = Sphere(1, 48).Paint({Colors::Red, 1}).PaintWhere({Colors::Blue, 2}, top).Build();
+    const float cell = 0.25f;
+    const Mesh coarse = Simplified(fine, cell);
+
+    EXPECT_LT(coarse.TriangleCount(), fine.TriangleCount() / 3);
+    ASSERT_EQ(coarse.SubMeshCount(), 2);
+    EXPECT_GT(coarse.SubMeshAt(0).count, 0u);
+    EXPECT_GT(coarse.SubMeshAt(1).count, 0u);
+    EXPECT_EQ(coarse.SubMeshAt(0).start + coarse.SubMeshAt(0).count, coarse.SubMeshAt(1).start);
+    EXPECT_EQ(coarse.bounds.max, fine.bounds.max);
+    for (std::size_t i = 0; i < coarse.triangles.size(); i += 3) {
+        const std::uint32_t a = coarse.triangles[i], b = coarse.triangles[i + 1], c = coarse.triangles[i + 2];
+        ASSERT_TRUE(a != b && b != c && c != a);
+        ASSERT_LT(std::max({a, b, c}), std::uint32_t(coarse.VertexCount()));
+    }
+    for (std::size_t i = 0; i < coarse.vertices.size(); ++i) {
+        EXPECT_NEAR(Length(coarse.vertices[i]), 1, cell);
+        EXPECT_GT(Dot(coarse.normals[i], Normalized(coarse.vertices[i])), 0.8f);
+    }
+    // Shaded by the colours it had: the top stays blue, the rest red.
+    EXPECT_EQ(coarse.colors[coarse.triangles[coarse.SubMeshAt(1).start]], Colors::Blue);
+}
+
+TEST(Mesh, SimplifiedKeepsThinThingsAndWhatIsCoarserThanACell) {
+    // A plate thinner than a cell: its faces point apart, so its two sides stay apart.
+    const Mesh plate = Box({1, 0.01f, 1}).Build();
+    const Mesh coarse = Simplified(plate, 0.05f);
+    EXPECT_EQ(coarse.TriangleCount(), plate.TriangleCount());
+    for (Vec3 vertex : coarse.vertices)
+        EXPECT_NEAR(Abs(vertex.y), 0.005f, 1e-5f);
+
+    const Mesh box = Box({1, 1, 1}).Build();
+    EXPECT_EQ(Simplified(box, 0.3f).TriangleCount(), box.TriangleCount());
+}
+
 TEST(Shape, OcclusionDarkensCornersAndLeavesOpenFaces) {
     Shape floor = Sheet(20, 20, [](float u, float v) { return Vec3(2 * u, 0, 2 * v); });
     floor.BakeOcclusion({.reach = 0.4f}, BoxBetween({-1, 0, -1}, {-0.06f, 1, 3}));

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Surfaces.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -38,8 +39,12 @@ TEST_F(WithoutPictureTest, AMeshBecomesARenderersOwnOnWriteAndHasBoundsWhileDisa
     renderer.Owner().SetPose({10, 0, 0}, Euler(0, 90, 0));
     EXPECT_THAT(renderer.WorldBounds().max, IsNear(Vec3(12, 1, 1), 1e-4f));
 
+    // A simpler form of the shared mesh would not show what is done to the renderer's own.
+    renderer.detailLevels = {{20, std::make_shared<Mesh>(Shapes::Box({2, 2, 4}, 0.2f).Build())}};
+    EXPECT_EQ(MeshAt(renderer, 30), renderer.detailLevels[0].mesh);
     renderer.OwnMesh().Clear();
     EXPECT_GT(shared->VertexCount(), 0);
+    EXPECT_EQ(MeshAt(renderer, 30), renderer.mesh);
 }
 
 TEST_F(WithoutPictureTest, ACameraProjectsBothWaysAndReportsItsFrames) {

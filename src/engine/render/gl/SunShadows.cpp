@@ -16,6 +16,12 @@ constexpr float NearDepth = 400;   ///< along the sun's rays
 constexpr float FarDetailDistance = 60;
 constexpr float DepthBias = 0.02f;
 
+/// Once the viewer is this far past the upper half's centre, the next one is baked, a few casters each frame.
+constexpr float BakeAheadFrom = 1;
+constexpr int CastersPerFrame = 4;
+/// The cells in which a moving caster's vertices merge, in texels of the upper half.
+constexpr float CoarseCellPerTexel = 0.8f;
+
 /// Along the normal, in texels.
 constexpr float NormalBias = 1.1f;
 /// A moving thing casts a shadow up to this many of its own diagonals from the viewer.
@@ -53,7 +59,9 @@ void SunShadows::Update(const View& viewer, Vec3 towardsSun, bool withMovingThin
         _size = size;
         _map.emplace(glm::ivec2(size, size));
         _nearStill.emplace(glm::ivec2(size, size / 2));
+        _nextNear.emplace(glm::ivec2(size, size / 2));
         _bakedRevision = -1;
+        _coarse.clear();
     }
     if (Quat rotation = LookRotation(-towardsSun);
         rotation != _sunRotation || _bakedRevision != MeshRenderer::StaticRevision()) {
@@ -62,6 +70,7 @@ void SunShadows::Update(const View& viewer, Vec3 towardsSun, bool withMovingThin
     }
 
     Vec3 eye = viewer.Position();
+    BakeAhead(eye);
     if (!_nearCenter || Distance(*_nearCenter, eye) > NearSlack) {
         // Set off towards where the viewer is heading, it lasts nearly twice as long.
         Vec3 heading = _nearCenter ? Normalized(Flat(eye - *_nearCenter)) : Vec3();
@@ -98,17 +107,63 @@ void SunShadows::BakeFar() {
             DrawCaster(*renderer, _far, FarDetailDistance);
     _bakedRevision = MeshRenderer::StaticRevision();
     _nearCenter.reset();
+    _next.reset();
 }
 
-void SunShadows::BakeNear(Vec3 center) {
+View SunShadows::NearView(Vec3 center) const {
     float radius = NearReach + NearSlack;
     float sunHeight = Abs((_sunRotation * Axis::Forward).y);
     Vec3 size(2 * radius, 2 * (radius * sunHeight + NearHeadroom), NearDepth);
     // On whole texels, so that a shadow's edge stays where it was.
     Vec3 texel = size / Vec3(_size, _size / 2, _size);
     Vec3 middle = glm::round(Inverse(_sunRotation) * center / texel) * texel;
-    _near = SunView(Bounds::Around(middle + Axis::Back * (NearDepth / 2 - radius), size));
+    return SunView(Bounds::Around(middle + Axis::Back * (NearDepth / 2 - radius), size));
+}
+
+void SunShadows::BakeAhead(Vec3 eye) {
+    if (!_nearCenter)
+        return;
+    _velocity = Lerp(_velocity, Flat(eye - std::exchange(_lastEye, eye)), 0.2f);
+    Vec3 heading = SquaredLength(_velocity) > 1e-6f ? Normalized(_velocity) : Vec3();
+    if (!_next && heading != Vec3() && Dot(eye - *_nearCenter, heading) > BakeAheadFrom) {
+        // Far enough ahead that it lasts, near enough that the viewer is soon within its slack.
+        Vec3 center = eye + heading * (NearSlack * 1.5f);
+        _next = NextNear{.center = center, .view = NearView(center)};
+        for (MeshRenderer* renderer : MeshRenderer::Live())
+            if (CastsStill(*renderer) && _next->view.Sees(renderer->WorldBounds()))
+                _next->casters.emplace_back(renderer);
+        BeginHalf(*_nextNear, 0);
+        _device.Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (!_next)
+        return;
+    if (!_next->casters.empty()) {
+        BeginHalf(*_nextNear, 0);
+        for (int i = 0; i < CastersPerFrame && !_next->casters.empty(); ++i) {
+            if (const MeshRenderer* renderer = _next->casters.back(); renderer && CastsStill(*renderer))
+                DrawCaster(*renderer, _next->view,
+                           Distance(_next->center, renderer->WorldBounds().ClosestPoint(_next->center)));
+            _next->casters.pop_back();
+        }
+        return;
+    }
+    if (float left = Distance(_next->center, eye); left > NearSlack) {
+        // The viewer turned away from it.
+        if (left > NearSlack * 1.5f + BakeAheadFrom)
+            _next.reset();
+        return;
+    }
+    std::swap(_nearStill, _nextNear);
+    _near = _next->view;
+    _nearCenter = _next->center;
+    _drawnOver = {{{}, _near.PixelSize()}};
+    _next.reset();
+}
+
+void SunShadows::BakeNear(Vec3 center) {
+    _near = NearView(center);
     _nearCenter = center;
+    _next.reset();
 
     BeginHalf(*_nearStill, 0);
     _device.Clear(GL_DEPTH_BUFFER_BIT);
@@ -122,6 +177,7 @@ void SunShadows::BakeNear(Vec3 center) {
 }
 
 void SunShadows::DrawMovingThings(Vec3 eye) {
+    std::erase_if(_coarse, [](const auto& entry) { return entry.first.expired(); });
     BeginHalf(*_map, _size / 2);
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         if (renderer->isStatic || !renderer->castShadows)
@@ -172,10 +228,21 @@ void SunShadows::BeginHalf(const DepthMap& map, int bottom) {
     glViewport(0, bottom, _size, _size / 2);
 }
 
+const std::shared_ptr<Mesh>& SunShadows::CoarseMesh(const std::shared_ptr<Mesh>& mesh) {
+    Coarse& coarse = _coarse[mesh];
+    if (!coarse.mesh || coarse.version != mesh->Version()) {
+        coarse.version = mesh->Version();
+        coarse.mesh = std::make_shared<Mesh>(Simplified(*mesh, TexelSize(_near) * CoarseCellPerTexel));
+    }
+    return coarse.mesh;
+}
+
 void SunShadows::DrawCaster(const MeshRenderer& caster, const View& view, float distance) {
-    const std::shared_ptr<Mesh>& mesh = MeshAt(caster, distance);
-    if (!mesh)
+    const std::shared_ptr<Mesh>& detailed = MeshAt(caster, distance);
+    if (!detailed)
         return;
+    // What moves is drawn every frame, and detail finer than a texel does not show.
+    const std::shared_ptr<Mesh>& mesh = caster.isStatic ? detailed : CoarseMesh(detailed);
     // Both sides of what stands still: a roof or a wall may have only one.
     _device.SetState({.cull = !caster.isStatic});
     _device.Use({"flat.vert", "flat.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());

@@ -8,7 +8,8 @@ namespace engine::gl {
 
 /// The sun's shadow map, in two halves so that a pixel reads it once. The lower half holds all that stands still, and
 /// is baked once. The upper half holds the viewer's surroundings finely: what stands still is baked again as the
-/// viewer moves on, and moving things are drawn over a copy of that.
+/// viewer moves on, and moving things are drawn over a copy of that. The next bake of the upper half is spread over
+/// the frames before the viewer gets there.
 class SunShadows {
 public:
     explicit SunShadows(Device& device) : _device(device) {}
@@ -25,7 +26,11 @@ private:
     };
 
     void BakeFar();
+    /// The view of the upper half around a place.
+    View NearView(Vec3 center) const;
     void BakeNear(Vec3 center);
+    /// Draws some of what stands still into the next upper half, and takes it up once the viewer is near enough.
+    void BakeAhead(Vec3 eye);
     void DrawMovingThings(Vec3 eye);
     void RestoreNear(const Rect& pixels);
     void Describe(Vec3 towardsSun);
@@ -34,11 +39,14 @@ private:
     View SunView(const Bounds& box) const;
     void BeginHalf(const DepthMap& map, int bottom);
     void DrawCaster(const MeshRenderer& caster, const View& view, float distance);
+    /// A moving thing's mesh, simplified to the texels of the upper half.
+    const std::shared_ptr<Mesh>& CoarseMesh(const std::shared_ptr<Mesh>& mesh);
 
     Device& _device;
     int _size = 0;
     std::optional<DepthMap> _map;
     std::optional<DepthMap> _nearStill;
+    std::optional<DepthMap> _nextNear;
 
     Quat _sunRotation;
     int _bakedRevision = -1;
@@ -46,7 +54,23 @@ private:
     View _near;
     std::optional<Vec3> _nearCenter;
     std::vector<Rect> _drawnOver;  ///< where moving things are in the upper half
+
+    /// The upper half that is being baked ahead of the viewer.
+    struct NextNear {
+        Vec3 center;
+        View view;
+        std::vector<Ref<MeshRenderer>> casters;  ///< those still to draw
+    };
+    std::optional<NextNear> _next;
+    Vec3 _lastEye;
+    Vec3 _velocity;  ///< of the viewer, level and smoothed, in metres a frame
     ShadowBlock _block;
+
+    struct Coarse {
+        std::uint32_t version = 0;
+        std::shared_ptr<Mesh> mesh;
+    };
+    std::map<std::weak_ptr<Mesh>, Coarse, std::owner_less<>> _coarse;
 };
 
 }  // namespace engine::gl

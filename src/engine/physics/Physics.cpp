@@ -25,7 +25,8 @@ void Query(const QueryFilter& filter, const Search& search, const Visit& visit) 
         if (filter.layers.Contains(fixture.Layer()))
             visit(fixture);
     };
-    search(simulation.solids, filtered);
+    search(simulation.scenery, filtered);
+    search(simulation.carriedSolids, filtered);
     if (filter.triggers == Triggers::Hit)
         search(simulation.triggers, filtered);
 }
@@ -88,10 +89,6 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, const Query
 
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const QueryFilter& filter) {
     return SphereCastAll(ray, 0, maxDistance, filter);
-}
-
-std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter) {
-    return Raycast({from, to - from}, Distance(from, to), filter);
 }
 
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, const QueryFilter& filter) {

@@ -105,7 +105,7 @@ TEST_F(Options, TheQualityButtonsShowTheLevelInUse) {
 
 TEST_F(Options, TheSlidersStoreTheVolumesAndTheSoundActsAtOnce) {
     int heard = 0;
-    Pelto_Events::OnAudioChanged.Add([&] { ++heard; });
+    const ListenerId listener = Pelto_Events::OnAudioChanged.Add([&] { ++heard; });
     options->Owner().SetActive(true);
     options->musicSlider->SetValue(0.3f);
     options->SetMusicVolume(*options->musicSlider);
@@ -115,6 +115,7 @@ TEST_F(Options, TheSlidersStoreTheVolumesAndTheSoundActsAtOnce) {
     EXPECT_FLOAT_EQ(Pelto::GetMusicVolume(), 0.3f);
     EXPECT_FLOAT_EQ(Pelto::GetAudioVolume(), 0.4f);
     EXPECT_FLOAT_EQ(AudioListener::volume, 0.4f);
+    Pelto_Events::OnAudioChanged.Remove(listener);
 
     options->Owner().SetActive(false);
     options->musicSlider->SetValueSilently(1);

@@ -38,8 +38,9 @@ TEST_F(DrivingProfile, ANewOneTakesTheSettingsUntilItsMoneyFirstChanges) {
     EXPECT_THAT(Stored().ownedVehicles, ElementsAre(0));
 
     int announced = 0;
-    Pelto_Events::OnMoneyChanged.Add([&] { announced = Pelto::GetMoney(); });
+    const ListenerId listener = Pelto_Events::OnMoneyChanged.Add([&] { announced = Pelto::GetMoney(); });
     Pelto::ChangeMoney(-10400);
+    Pelto_Events::OnMoneyChanged.Remove(listener);
     EXPECT_EQ(announced, -400);
     EXPECT_FALSE(Stored().firstGameplay);
     EXPECT_EQ(Stored().playerName, "New Player");

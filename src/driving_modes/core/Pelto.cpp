@@ -5,6 +5,7 @@
 #include "driving_modes/core/Pelto_SaveGameManager.h"
 #include "driving_modes/core/Pelto_Settings.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/quest_events/QuestEventBus.h"
@@ -47,6 +48,12 @@ int IndexOrDefault(int index, int count, int fallback) {
 }
 
 void RememberTimeScale() {
+    // The clocks start afresh with the engine, and so does the scale to return to.
+    static const bool forgottenOnStop = [] {
+        Loop::Hook(Loop::Stage::Shutdown, [] { defaultTimeScale.reset(); });
+        return true;
+    }();
+    (void)forgottenOnStop;
     if (!defaultTimeScale)
         defaultTimeScale = Time::Scale();
 }

@@ -1,6 +1,7 @@
 #include "driving_modes/core/Pelto_SaveGameManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Loop.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Json.h"
 
@@ -32,6 +33,15 @@ std::string Pelto_SaveGameManager::SaveFilePath() {
 
 std::unique_lock<std::recursive_mutex> Pelto_SaveGameManager::Lock() {
     static std::recursive_mutex mutex;
+    // The record in memory is that of the open data folder; the next start reads its own.
+    static const bool forgottenOnStop = [] {
+        Loop::Hook(Loop::Stage::Shutdown, [] {
+            const std::scoped_lock lock(mutex);
+            saveData = {};
+        });
+        return true;
+    }();
+    (void)forgottenOnStop;
     return std::unique_lock(mutex);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Quality.h"
 
 #include "engine/math/Scalar.h"
+#include "engine/scene/Loop.h"
 
 #include <optional>
 
@@ -63,6 +64,12 @@ int Level() {
 }
 
 void SetLevel(int level) {
+    // The choice lasts until the engine stops; a new start takes the default again.
+    static const bool forgetsOnStop = [] {
+        Loop::Hook(Loop::Stage::Shutdown, [] { chosenLevel.reset(); });
+        return true;
+    }();
+    (void)forgetsOnStop;
     chosenLevel = Existing(level);
 }
 

@@ -58,8 +58,11 @@ void SendPendingEvents() {
 }  // namespace
 
 void FirebaseManager::OnCreate() {
-    if (Utils::BecomePersistentSingleton(_instance, *this))
+    if (Utils::BecomePersistentSingleton(_instance, *this)) {
+        // A new instance checks the provider afresh; until then events wait.
+        _isInitialized = false;
         InitializeAsync();
+    }
 }
 
 Task<> FirebaseManager::InitializeAsync() {

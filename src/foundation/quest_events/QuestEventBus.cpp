@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
 #include "foundation/quest_events/QuestDebug.h"
 #include "foundation/quest_events/QuestIdUtil.h"
@@ -18,6 +19,16 @@ std::string HistoryKey(std::string_view name, std::string_view id = {}, std::str
 }
 
 }  // namespace
+
+// The history belongs to the data folder, and the listeners to the world: both go when the engine stops.
+const bool QuestEventBus::_forgetsOnStop = [] {
+    Loop::Hook(Loop::Stage::Shutdown, [] {
+        Published.Clear();
+        _history.clear();
+        _loaded = false;
+    });
+    return true;
+}();
 
 void QuestEventBus::Publish(std::string_view name, std::string_view id, std::string_view id2) {
     Publish(QuestEvent{.Name = std::string(name), .Id = std::string(id), .Id2 = std::string(id2)});

@@ -39,6 +39,7 @@ private:
 
     static inline std::set<std::string> _history;
     static inline bool _loaded = false;
+    static const bool _forgetsOnStop;
 };
 
 }  // namespace Tavrin::Quests

@@ -4,6 +4,8 @@
 #include "vehicle/core/Zelk_GroundMaterials.h"
 #include "vehicle/core/Zelk_Settings.h"
 
+#include "engine/scene/Loop.h"
+
 namespace Zelk_RuntimeSettings {
 namespace {
 
@@ -11,8 +13,18 @@ std::unique_ptr<Zelk_Settings> settings;
 std::unique_ptr<Zelk_GroundMaterials> groundMaterials;
 std::unique_ptr<Zelk_ChangableWheels> changableWheels;
 
+/// The copies belong to one run of the engine: the next start copies the assets afresh.
+void DropOnStop() {
+    static const bool hooked = [] {
+        engine::Loop::Hook(engine::Loop::Stage::Shutdown, Clear);
+        return true;
+    }();
+    (void)hooked;
+}
+
 template <class Asset>
 Asset* CopyOnFirstUse(std::unique_ptr<Asset>& copy) {
+    DropOnStop();
     if (!copy) {
         if (const Asset* stored = Asset::Instance())
             copy = std::make_unique<Asset>(*stored);

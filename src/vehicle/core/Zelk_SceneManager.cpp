@@ -6,6 +6,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Loop.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_Events.h"
 #include "vehicle/core/Zelk_InputSource.h"
@@ -30,6 +31,12 @@ void PlaceAtRest(Rigidbody& body, Vec3 position, Quat rotation) {
 }  // namespace
 
 void Zelk_SceneManager::OnCreate() {
+    // What the workers were found to do holds for one run of the engine.
+    static const bool forgottenOnStop = [] {
+        Loop::Hook(Loop::Stage::Shutdown, [] { multithreadingSupported = false; });
+        return true;
+    }();
+    (void)forgottenOnStop;
     Subscribe();
     if (const Zelk_Settings* settings = ZelkSettings())
         ApplySettings(*settings);

@@ -65,6 +65,8 @@ TEST_F(AudioTest, FramesGoOnWhileALongClipIsMade) {
         outcome = signal.wait_for(std::chrono::seconds(10));
     });
     auto output = AudioOutput::OpenSpeakers();
+    if (!output)
+        GTEST_SKIP() << "the sound library keeps the drivers that it was first told of in this process";
     source.Play();
     RunFrames(5);
     framesHaveRun.set_value();

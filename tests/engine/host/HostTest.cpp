@@ -67,7 +67,17 @@ TEST_F(RealWindow, FollowsItsSizeAndPausesWithoutTheFocus) {
 
 TEST_F(RealWindow, ASignalQuitsAndFlushesThePreferences) {
     Preferences::SetInt("laps", 3);
-    Loop::Hook(Loop::Stage::Input, [] { std::raise(SIGTERM); });
+    // The loop keeps its steps for the rest of the process, so the step raises the signal only when asked to.
+    static bool signalDue = false;
+    static const bool hooked = [] {
+        Loop::Hook(Loop::Stage::Input, [] {
+            if (std::exchange(signalDue, false))
+                std::raise(SIGTERM);
+        });
+        return true;
+    }();
+    (void)hooked;
+    signalDue = true;
     host->Run();
     host.reset();
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data.Path()) / Preferences::FileName));

@@ -31,7 +31,12 @@ Object& AddSolid(Object& parent, Bounds box, Pose pose) {
 
 void MakeDrivable(Object& object, const Shape& shape, Content::Ground ground) {
     object.Add<MeshCollider>([&](MeshCollider& collider) {
-        collider.SetSharedMesh(std::make_shared<Mesh>(shape.Build()));
+        // Collision needs only the corners and the triangles; the rest would stay in memory for nothing.
+        auto solid = std::make_shared<Mesh>(shape.Build());
+        solid->normals = {};
+        solid->uvs = {};
+        solid->colors = {};
+        collider.SetSharedMesh(std::move(solid));
         collider.SetMaterial(GroundMaterial(ground));
     });
 }

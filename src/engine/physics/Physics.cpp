@@ -25,7 +25,8 @@ void Query(const QueryFilter& filter, const Search& search, const Visit& visit) 
         if (filter.layers.Contains(fixture.Layer()))
             visit(fixture);
     };
-    search(simulation.solids, filtered);
+    search(simulation.scenery, filtered);
+    search(simulation.carriedSolids, filtered);
     if (filter.triggers == Triggers::Hit)
         search(simulation.triggers, filtered);
 }

@@ -17,6 +17,7 @@ struct ComponentType {
     bool hasPhysicsStep = true;
     bool hasFrame = true;
     bool hasLateFrame = true;
+    bool hasMoved = true;  ///< whether it hears of its object moving
     int index = 0;
 
     template <class T>
@@ -43,7 +44,7 @@ private:
     }
     , .hasFrame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Inherited>; }, .hasLateFrame = !requires {
         requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>;
-    }, .index = NextIndex(),
+    }, .hasMoved = !requires { requires std::is_same_v<decltype(&T::OnMoved), Inherited>; }, .index = NextIndex(),
 };
 }  // namespace engine
 }

@@ -207,6 +207,7 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _worldMatrix;
     mutable Quat _worldRotation;
+    mutable Vec3 _worldScale{1};
     mutable bool _poseStale = true;
 
     int _layer = Layers::Default;

@@ -1,5 +1,7 @@
 #include "engine/scene/Object.h"
 
+#include "engine/scene/ComponentType.h"
+
 namespace engine {
 
 bool Object::Accepts(bool finite, std::string_view what) const {
@@ -32,15 +34,21 @@ void Object::MarkMoved() {
         return;
     for (std::size_t i = 0; i < _children.size(); ++i)
         _children[i]->MarkMoved();
-    Notify(&Component::OnMoved);
+    // Most components do not listen, and a car's body has hundreds below it.
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (Component& component = *_components[i];
+            component._type->hasMoved && component._created && !component._destroying)
+            Log::Guarded([&] { component.OnMoved(); });
 }
 
 void Object::UpdateWorldPose() const {
     _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
     _worldRotation = _localRotation;
+    _worldScale = _localScale;
     if (_parent) {
         _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
         _worldRotation = _parent->_worldRotation * _worldRotation;
+        _worldScale = _parent->_worldScale * _worldScale;
     }
     _poseStale = false;
 }
@@ -58,7 +66,9 @@ Quat Object::Rotation() const {
 }
 
 Vec3 Object::WorldScale() const {
-    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+    if (_poseStale)
+        UpdateWorldPose();
+    return _worldScale;
 }
 
 void Object::SetPosition(Vec3 position) {

@@ -99,11 +99,20 @@ void CarFreezeController::ApplyFrozenVisual(bool force) {
 void CarFreezeController::ApplyFrozenToZelk() {
     if (_engine && _engineImpact > 0) {
         const float effect = Clamp01(Frozen01() * _engineImpact);
+        // Rebuilding the torque curve is dear: only when the frost or someone else's figures have changed.
+        if (effect == _lastEngineEffect && _engineBaseMaxRpm.Holds(_engine->maxEngineRPM) &&
+            _engineBasePeakTorque.Holds(_engine->maximumTorqueAsNM))
+            return ApplyFrozenToStability();
+        _lastEngineEffect = effect;
         _engineBaseMaxRpm.Scale(_engine->maxEngineRPM, 1 - EngineLoss * effect);
         _engineBasePeakTorque.Scale(_engine->maximumTorqueAsNM, 1 - EngineLoss * effect);
         _engine->CheckAndCreateNMCurve();
         _engine->UpdateMaximumSpeed();
     }
+    ApplyFrozenToStability();
+}
+
+void CarFreezeController::ApplyFrozenToStability() {
     if (_stability && _stabilityImpact > 0) {
         const float effect = Clamp01(Frozen01() * _stabilityImpact);
         _stabilityBaseSteerHelper.Scale(_stability->steerHelperStrength, 1 - SteerHelpLoss * effect);

@@ -41,6 +41,8 @@ private:
     class Baseline {
     public:
         void Scale(float& figure, float factor);
+        /// Whether the figure still holds what was last written there.
+        bool Holds(float figure) const { return _lastWritten == figure; }
 
     private:
         float _thawed = 0;
@@ -54,9 +56,11 @@ private:
     void Tick(float deltaTime);
     void ApplyFrozenVisual(bool force);
     void ApplyFrozenToZelk();
+    void ApplyFrozenToStability();
 
     std::vector<engine::Lifetime> _warmZones;
     float _lastAppliedFrozen01 = -999;
+    std::optional<float> _lastEngineEffect;  ///< the effect that the engine's figures were last scaled by
     engine::Ref<Zelk_Engine> _engine;
     engine::Ref<Zelk_Stability> _stability;
     Baseline _engineBaseMaxRpm;

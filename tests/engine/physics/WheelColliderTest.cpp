@@ -1,5 +1,6 @@
 #include "engine/physics/WheelCollider.h"
 
+#include "engine/geometry/TerrainData.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/PhysicsTest.h"
 
@@ -253,3 +254,66 @@ TEST_F(WheelColliderTest, ValuesThatAreNotFiniteNeverReachTheSolver) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Rolling ground of 1 m cells, 60 m square.
+std::shared_ptr<TerrainData> RollingGround() {
+    auto data = std::make_shared<TerrainData>();
+    data->size = {60, 0, 60};
+    data->Sculpt(61, [](float x, float z) { return 0.3f + 0.15f * std::sin(z * 0.7f) + 0.1f * std::sin(x * 0.5f); });
+    return data;
+}
+
+}  // namespace
+
+struct RollingGroundTest : WheelColliderTest, testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(MeshAndHeightField, RollingGroundTest, testing::Bool());
+
+// The wheels keep the ground near them from step to step; at speed they leave it behind again and again.
+TEST_P(RollingGroundTest, AtSpeedEachWheelMeetsTheGroundThatARayFinds) {
+    Build();
+    Object& hills = Object::Create("Hills");
+    hills.SetPosition({-30, 0, -55});  // the car drives towards -z
+    if (GetParam())
+        hills.Add<TerrainCollider>().SetData(RollingGround());
+    else
+        hills.Add<MeshCollider>().SetSharedMesh(std::make_shared<Mesh>(RollingGround()->BuildMesh()));
+    car->Owner().SetPosition({0, RideHeight + 0.6f, 0});
+    RunAwake(1);
+    int compared = 0;
+    for (float time = 0; time < 2.5f; time += FrameTime) {
+        Cruise(16, FrameTime);
+        for (int wheel = 0; wheel < 4; ++wheel) {
+            WheelHit hit;
+            if (!wheels[wheel]->GetGroundHit(hit))
+                continue;
+            const auto below = Physics::Raycast({hit.point + Axis::Up * 0.1f, Axis::Down}, 0.3f);
+            ASSERT_TRUE(below);
+            EXPECT_EQ(hit.collider.Get(), below->collider.Get());
+            EXPECT_NEAR(hit.point.y, below->point.y, 2e-3f) << "at z " << hit.point.z;
+            compared += hit.collider.Get() == hills.Get<Collider>();
+        }
+    }
+    EXPECT_LT(car->Position().z, -35);
+    EXPECT_GT(compared, 150);  // about half the time, a wheel is in the air over a crest
+}
+
+TEST_F(WheelColliderTest, ItStandsOnSceneryThatIsAddedRaisedAndTakenAway) {
+    Build();
+    RunAwake(1);
+    const Vec3 under = wheels[0]->WorldPose().position * Vec3(1, 0, 1);
+    BoxCollider& block = AddBlock(under + Vec3(0, 0.05f, 0), {1, 0.1f, 1});
+    RunAwake(1);
+    EXPECT_EQ(HitOf(0).collider.Get(), &block);
+    EXPECT_NEAR(HitOf(0).point.y, 0.1f, 1e-3f);
+
+    block.Owner().SetPosition(under + Vec3(0, 0.1f, 0));
+    RunAwake(1);
+    EXPECT_NEAR(HitOf(0).point.y, 0.15f, 1e-3f);
+
+    block.SetEnabled(false);
+    RunAwake(1);
+    EXPECT_EQ(HitOf(0).collider, ground);
+    EXPECT_NEAR(HitOf(0).point.y, 0, 1e-3f);
+}

@@ -43,6 +43,10 @@ struct Extent {
     btVector3 max = Zero;
 
     bool Touches(const Extent& other) const { return TestAabbAgainstAabb2(min, max, other.min, other.max); }
+    bool Contains(const Extent& other) const {
+        return min.x() <= other.min.x() && min.y() <= other.min.y() && min.z() <= other.min.z() &&
+               max.x() >= other.max.x() && max.y() >= other.max.y() && max.z() >= other.max.z();
+    }
     Extent Grown(const btVector3& by) const { return {min - by, max + by}; }
     Extent Grown(double by) const { return Grown(btVector3(by, by, by)); }
     /// All that it passes through on a straight way.

@@ -67,14 +67,21 @@ struct NearestTriangle : btTriangleRaycastCallback {
     std::optional<Touch> touch;
 };
 
-std::optional<Touch> CastAtTriangles(Segment ray, const btCollisionShape& triangles) {
+/// The ray cut off where it leaves the shape's bounds; none when it misses them.
+std::optional<Segment> ClippedTo(Segment ray, const btCollisionShape& triangles) {
     const Extent bounds = Solid{triangles, btTransform::getIdentity()}.Bounds().Grown(1);
     const auto passage = PassThrough(ray, bounds);
     if (!passage)
         return {};
     ray.length = passage->leave;
+    return ray;
+}
 
-    NearestTriangle nearest(ray);
+std::optional<Touch> CastAtTriangles(const Segment& whole, const btCollisionShape& triangles) {
+    const auto ray = ClippedTo(whole, triangles);
+    if (!ray)
+        return {};
+    NearestTriangle nearest(*ray);
     if (triangles.getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
         static_cast<const btHeightfieldTerrainShape&>(triangles).performRaycast(&nearest, nearest.m_from, nearest.m_to);
     } else {
@@ -82,6 +89,18 @@ std::optional<Touch> CastAtTriangles(Segment ray, const btCollisionShape& triang
         mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
     }
     return nearest.touch;
+}
+
+/// A ray in the target's own axes, and the touch that it finds brought back to the world's.
+template <class Cast>
+std::optional<Touch> CastInShapeAxes(const Segment& ray, const Solid& target, const Cast& cast) {
+    const Segment local{target.pose.invXform(ray.origin), ray.direction * target.pose.getBasis(), ray.length};
+    auto touch = cast(local);
+    if (touch) {
+        touch->point = ray.At(touch->distance);
+        touch->normal = target.pose.getBasis() * touch->normal;
+    }
+    return touch;
 }
 
 /// Between two convex solids. None when their cores, the shapes without their rounding, overlap.
@@ -161,14 +180,45 @@ std::optional<Touch> CastRay(const Segment& ray, const Solid& target) {
         return Overlaps(probe, target) ? std::nullopt : SweepAtConvex(probe, ray.direction, ray.length, target);
     }
 
-    const Segment local{target.pose.invXform(ray.origin), ray.direction * target.pose.getBasis(), ray.length};
-    auto touch = isBox ? CastAtBox(local, static_cast<const btBoxShape&>(target.geometry))
-                       : CastAtTriangles(local, target.geometry);
-    if (touch) {
-        touch->point = ray.At(touch->distance);
-        touch->normal = target.pose.getBasis() * touch->normal;
-    }
-    return touch;
+    return CastInShapeAxes(ray, target, [&](const Segment& local) {
+        return isBox ? CastAtBox(local, static_cast<const btBoxShape&>(target.geometry))
+                     : CastAtTriangles(local, target.geometry);
+    });
+}
+
+bool IsTriangleSoup(const btCollisionShape& shape) {
+    const int type = shape.getShapeType();
+    return type == TERRAIN_SHAPE_PROXYTYPE || type == TRIANGLE_MESH_SHAPE_PROXYTYPE;
+}
+
+Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box) {
+    struct Gather : btTriangleCallback {
+        void processTriangle(btVector3* corners, int, int) override {
+            Triangle& triangle =
+                found.emplace_back(Triangle{{corners[0], corners[1], corners[2]}, {corners[0], corners[0]}});
+            for (const btVector3& corner : {corners[1], corners[2]}) {
+                triangle.bounds.min.setMin(corner);
+                triangle.bounds.max.setMax(corner);
+            }
+        }
+        Triangles found;
+    } gather;
+    static_cast<const btConcaveShape&>(shape).processAllTriangles(&gather, box.min, box.max);
+    return std::move(gather.found);
+}
+
+std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const Triangles& near) {
+    return CastInShapeAxes(ray, target, [&](const Segment& local) -> std::optional<Touch> {
+        const auto clipped = ClippedTo(local, target.geometry);
+        if (!clipped)
+            return {};
+        NearestTriangle nearest(*clipped);
+        const Extent way = Extent{clipped->origin, clipped->origin}.Swept(clipped->direction * clipped->length);
+        for (const Triangle& triangle : near)
+            if (triangle.bounds.Touches(way))
+                nearest.processTriangle(const_cast<btVector3*>(triangle.corners), 0, 0);
+        return nearest.touch;
+    });
 }
 
 std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, double length, const Solid& target) {

@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
 #include <optional>
+#include <vector>
 
 namespace engine::physics {
 
@@ -24,10 +25,24 @@ struct Touch {
     btVector3 normal = Zero;  ///< away from the target
 };
 
+/// One of the triangles of a mesh or a height field, in its own axes.
+struct Triangle {
+    btVector3 corners[3];
+    Extent bounds;
+};
+using Triangles = std::vector<Triangle>;
+
+/// Whether rays against the shape can be cast among a few of its triangles.
+bool IsTriangleSoup(const btCollisionShape& shape);
+/// The triangles of such a shape that may lie within the box, given in the shape's axes.
+Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box);
+
 /// Whether the segment passes through the box.
 bool Crosses(const Segment& segment, const Extent& box);
 /// Misses a target in which it starts, and the backs of triangles.
 std::optional<Touch> CastRay(const Segment& ray, const Solid& target);
+/// As CastRay, against a mesh or height field of which only these triangles lie near the ray.
+std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const Triangles& near);
 
 // In these the probe is convex.
 

@@ -42,6 +42,11 @@ Fixture& Fixture::Of(const btCollisionObject& object, int childIndex) {
     return *Of(*parts.getChildShape(ClampInt(childIndex, 0, parts.getNumChildShapes() - 1)));
 }
 
+FixtureTree& Fixture::Tree() const {
+    Simulation& simulation = Simulation::Get();
+    return _isTrigger ? simulation.triggers : _carrier ? simulation.carriedSolids : simulation.scenery;
+}
+
 void Fixture::Note(Change change) {
     if (!_changes)
         Simulation::Get().NoteChanged(*this);
@@ -132,16 +137,20 @@ void Fixture::FollowObject() {
 
     Simulation& simulation = Simulation::Get();
     if (_leaf)
-        simulation.TreeOf(_isTrigger).Move(_leaf, _bounds);
+        Tree().Move(_leaf, _bounds);
+    if (_leaf && IsScenery())
+        ++simulation.sceneryVersion;
     if (_obstacle)
         simulation.dynamics.MoveObstacle(*_obstacle, _pose);
 }
 
 void Fixture::Enter() {
     Simulation& simulation = Simulation::Get();
-    _leaf = simulation.TreeOf(_isTrigger).Insert(*this, _bounds);
+    _leaf = Tree().Insert(*this, _bounds);
     if (_isTrigger)
         return;
+    if (IsScenery())
+        ++simulation.sceneryVersion;
     if (_body && _body->IsDynamic()) {
         _inBodyShape = Geometry().isConvex();
         if (_inBodyShape)
@@ -156,8 +165,10 @@ void Fixture::Enter() {
 
 void Fixture::Leave() {
     Simulation& simulation = Simulation::Get();
+    if (_leaf && IsScenery())
+        ++simulation.sceneryVersion;
     if (_leaf)
-        simulation.TreeOf(_isTrigger).Remove(std::exchange(_leaf, nullptr));
+        Tree().Remove(std::exchange(_leaf, nullptr));
     if (std::exchange(_inBodyShape, false))
         _body->RemovePart(*this);
     if (_obstacle)

@@ -65,6 +65,8 @@ private:
     void FollowObject();
     void Enter();
     void Leave();
+    bool IsScenery() const { return !_isTrigger && !_carrier; }
+    FixtureTree& Tree() const;
 
     Collider& _collider;
     std::uint64_t _id;

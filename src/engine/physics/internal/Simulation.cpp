@@ -35,7 +35,8 @@ void Simulation::Refresh() {
     for (Fixture* fixture : _changed)
         fixture->Refresh();
     _changed.clear();
-    solids.Balance();
+    scenery.Balance();
+    carriedSolids.Balance();
     triggers.Balance();
 }
 

@@ -27,13 +27,21 @@ public:
     static Simulation& Get();
 
     Dynamics dynamics;
-    FixtureTree solids;
+    FixtureTree scenery;        ///< the solids that nothing carries
+    FixtureTree carriedSolids;  ///< and those that move with a body or a character
     FixtureTree triggers;
+    /// Grows whenever scenery is added, moved or taken away.
+    std::uint64_t sceneryVersion = 1;
     std::vector<Fixture*> carried;  ///< by a body or a character
     std::vector<Joint*> joints;
     std::array<LayerMask, Layers::Count> ignoredLayers;
 
-    FixtureTree& TreeOf(bool isTrigger) { return isTrigger ? triggers : solids; }
+    /// Visits the solids whose bounds, and perhaps a few more, touch the box: scenery first, then carried ones.
+    template <class Visit>
+    void SolidsWithin(const Extent& box, const Visit& visit) const {
+        scenery.Within(box, visit);
+        carriedSolids.Within(box, visit);
+    }
 
     void NoteChanged(Fixture& fixture) { _changed.push_back(&fixture); }
     void ForgetChanged(Fixture& fixture);
@@ -50,7 +58,7 @@ public:
     std::optional<FixtureHit> SweepSolids(const Solid& probe, const btVector3& direction, double length,
                                           const Filter& accepts) const {
         std::optional<FixtureHit> nearest;
-        solids.Within(probe.Bounds().Swept(direction * length), [&](Fixture& fixture) {
+        SolidsWithin(probe.Bounds().Swept(direction * length), [&](Fixture& fixture) {
             if (!accepts(fixture))
                 return;
             if (const auto touch = Sweep(probe, direction, length, fixture.Placed())) {

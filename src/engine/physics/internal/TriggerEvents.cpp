@@ -24,7 +24,7 @@ void TriggerEvents::Gather(const Simulation& simulation) {
         const auto test = [&](const Fixture& other) { Test(*carried, other); };
         simulation.triggers.Within(carried->Bounds(), test);
         if (carried->IsTrigger())
-            simulation.solids.Within(carried->Bounds(), test);
+            simulation.SolidsWithin(carried->Bounds(), test);
     }
     std::ranges::sort(_overlaps, {}, &Overlap::key);
 

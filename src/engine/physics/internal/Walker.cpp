@@ -30,7 +30,7 @@ bool Walker::IsObstacle(const Fixture& other) const {
 }
 
 void Walker::GetClear() {
-    Simulation::Get().solids.Within(Capsule().Bounds(), [&](const Fixture& other) {
+    Simulation::Get().SolidsWithin(Capsule().Bounds(), [&](const Fixture& other) {
         const auto overlap = IsObstacle(other) ? DeepestOverlap(Capsule(), other.Placed()) : std::nullopt;
         if (overlap && overlap->distance < -Play)
             Advance(overlap->normal * -overlap->distance);

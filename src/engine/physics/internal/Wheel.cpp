@@ -15,6 +15,7 @@ constexpr double LeastRadius = 0.01;
 constexpr float LeastWheelMass = 0.01f;
 constexpr double BumpRecovery = 0.2;         ///< the share of an overrun of the bump stop that a step undoes
 constexpr double FastestBumpRecovery = 0.5;  ///< m/s
+constexpr double SceneryMargin = 2;          ///< metres around the wheel's ray within which scenery is kept at hand
 
 double Snapped(double value) {
     return std::abs(value) < Negligible ? 0 : value;
@@ -66,6 +67,8 @@ void Wheel::Disable() {
     LoseGround();
     _spin = 0;
     _extension.reset();
+    _scenery = {};
+    _sceneryVersion = 0;
 }
 
 double Wheel::Extension() const {
@@ -168,16 +171,44 @@ void Wheel::FindGround(double step) {
     Segment ray{origin, -_up, _travel + _radius + step * sinking};
     const Fixture& own = *Fixture::Of(_collider);
     _ground.reset();
-    Simulation::Get().solids.Within(Extent{origin, origin}.Swept(ray.direction * ray.length), [&](Fixture& other) {
+    const auto consider = [&](Fixture& other, const Triangles* near) {
         if ((other.AttachedBody() && other.AttachedBody()->IsRelatedTo(*_body)) || !own.Collides(other))
             return;
-        const auto touch = CastRay(ray, other.Placed());
+        const auto touch = near ? CastRayAmong(ray, other.Placed(), *near) : CastRay(ray, other.Placed());
         if (touch && touch->normal.dot(_up) >= SteepestGround) {
             _ground = {&other, *touch};
             ray.length = touch->distance;
         }
-    });
+    };
+
+    // Scenery stands still, so what lies near the ray is kept from step to step; carried solids are looked up anew.
+    Simulation& simulation = Simulation::Get();
+    const Extent reach = Extent{origin, origin}.Swept(ray.direction * ray.length);
+    if (_sceneryVersion != simulation.sceneryVersion || !_sceneryBox.Contains(reach))
+        GatherScenery(reach);
+    for (NearbyScenery& nearby : _scenery)
+        if (nearby.fixture->Bounds().Touches(reach))
+            consider(*nearby.fixture, nearby.triangles ? &*nearby.triangles : nullptr);
+    simulation.carriedSolids.Within(reach, [&](Fixture& other) { consider(other, nullptr); });
     _extension = _ground ? _ground->touch.distance - _radius : _travel;
+}
+
+void Wheel::GatherScenery(const Extent& reach) {
+    Simulation& simulation = Simulation::Get();
+    _sceneryBox = reach.Grown(SceneryMargin);
+    _sceneryVersion = simulation.sceneryVersion;
+    _scenery.clear();
+    simulation.scenery.Within(_sceneryBox, [&](Fixture& other) {
+        NearbyScenery nearby{&other, std::nullopt};
+        if (IsTriangleSoup(other.Geometry())) {
+            Extent local;
+            btTransformAabb(_sceneryBox.min, _sceneryBox.max, 0, other.Placed().pose.inverse(), local.min, local.max);
+            nearby.triangles = TrianglesWithin(other.Geometry(), local);
+            if (nearby.triangles->empty())
+                return;
+        }
+        _scenery.push_back(std::move(nearby));
+    });
 }
 
 void Wheel::PrepareSpring(double step) {

@@ -50,6 +50,7 @@ private:
     void StandOnKinematicBody();
     double SprungMass();
     void FindGround(double step);
+    void GatherScenery(const Extent& reach);
     void PrepareSpring(double step);
     void PrepareRows(btAlignedObjectArray<btSolverBody>& solverBodies);
     void SolveSpring();
@@ -67,6 +68,16 @@ private:
     int _wheelLayout = -1;
     double _massShare = 0;
     double _settingsBefore = 0;
+
+    /// A solid that nothing carries near the wheel and, for a mesh or a height field, its triangles there.
+    struct NearbyScenery {
+        Fixture* fixture;
+        std::optional<Triangles> triangles;
+    };
+    /// The scenery within a box around the wheel's ray, gathered anew when the ray leaves it or the scenery changes.
+    std::vector<NearbyScenery> _scenery;
+    Extent _sceneryBox;
+    std::uint64_t _sceneryVersion = 0;
 
     std::optional<FixtureHit> _ground;
     btVector3 _up = Up;

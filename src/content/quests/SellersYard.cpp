@@ -11,7 +11,6 @@
 #include "content/workshop/SaloonDetails.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/storage/AssetFiles.h"
 #include "foundation/localization/LocalizationService.h"
 #include "quests/engine/QuestTarget.h"
@@ -130,7 +129,6 @@ NPC::NPCView& AddSeller(Object& yard, Object& screen) {
     Models::AddModel(seller, "Model",
                      Models::Person({.coat = {0.3f, 0.34f, 0.22f}, .hat = {0.42f, 0.3f, 0.2f}, .apron = true}));
     seller.SetLayerWithChildren(GameLayers::NPC);
-    MarkStatic(seller);  // he stands behind his stall
     AddBoxCollider(seller, {0.6f, 1.8f, 0.5f}, {0, 0.9f, 0});
     auto& view = seller.Add<NPC::NPCView>();
     view._npcUI = screen;

@@ -4,7 +4,6 @@
 #include "driving_modes/core/Pelto_GameplayManager.h"
 #include "driving_modes/missions/Pelto_MissionObjective_Race.h"
 #include "driving_modes/missions/WaypointPaths.h"
-#include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 
@@ -66,8 +65,6 @@ void RaceBarriers::PlaceAtCorner(Vec3 before, Vec3 corner, Vec3 after) {
 
     const Vec3 position = corner + incoming * _barrierDistance + _barrierOffset;
     Object& barrier = _barrierTemplate->Instantiate(position, LookRotation(FacingAt(incoming, outgoing)));
-    // A barrier stays where it is put until the race ends, so its shadow is baked with the town's.
-    MarkStatic(barrier);
     barrier.SetActive(true);
     _spawnedBarriers.emplace_back(barrier);
 }

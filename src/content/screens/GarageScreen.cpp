@@ -31,8 +31,6 @@ constexpr int FreeDriveScene = 4;
 /// As the customization pages' way back names it.
 constexpr const char* MainTitle = "Main Menu";
 
-constexpr std::array CarNames{"car_saloon", "car_hatchback", "car_coupe"};
-
 std::string Text(std::string_view key) {
     auto* texts = Localization::LocalizationService::Instance();
     return texts ? texts->GetLocale(key) : std::string(key);
@@ -50,8 +48,8 @@ private:
     void Show() {
         const Pelto_MainMenuManager* garage = Pelto_MainMenuManager::Instance();
         const int index = garage ? garage->selectedVehicleIndex : -1;
-        if (label && index >= 0 && index < int(CarNames.size()))
-            label->SetText(Text(CarNames[index]));
+        if (label && index >= 0 && index < int(Showroom::Kinds.size()))
+            label->SetText(Text(Showroom::NameKey(Showroom::Kinds[index])));
     }
 };
 

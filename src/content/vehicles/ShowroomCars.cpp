@@ -7,6 +7,7 @@
 #include "driving_modes/core/Pelto_Player.h"
 #include "driving_modes/core/Pelto_PlayerVehicles.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
+#include "engine/core/Text.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/geometry/Textures.h"
 #include "engine/render/Decal.h"
@@ -42,6 +43,8 @@ constexpr Models::WheelStyle WheelStyles[] = {Models::WheelStyle::Steel, Models:
                                               Models::WheelStyle::Rally, Models::WheelStyle::Wire};
 constexpr Models::SpoilerStyle SpoilerStyles[] = {Models::SpoilerStyle::Ducktail, Models::SpoilerStyle::Wing,
                                                   Models::SpoilerStyle::RaceWing};
+
+static_assert(std::ranges::equal(Kinds, Catalogue, {}, {}, &Entry::kind), "the showroom lists its cars twice");
 
 const Entry& EntryOf(Models::CarKind kind) {
     return *std::ranges::find(Catalogue, kind, &Entry::kind);
@@ -247,6 +250,10 @@ std::string TemplateName(Models::CarKind kind) {
 
 std::string SaveName(Models::CarKind kind) {
     return std::string("Showroom_") + ToText(kind);
+}
+
+std::string NameKey(Models::CarKind kind) {
+    return "car_" + ToLower(ToText(kind));
 }
 
 BuiltVehicle BuildCar(Object& root, Models::CarKind kind) {

@@ -30,6 +30,8 @@ inline constexpr std::array SpoilerNames{"spoiler_ducktail", "spoiler_wing", "sp
 std::string TemplateName(Models::CarKind kind);
 /// Its loadout's preference key, one for each car.
 std::string SaveName(Models::CarKind kind);
+/// The localization key of its name: "car_coupe".
+std::string NameKey(Models::CarKind kind);
 
 /// Makes `root` that car, kit and all.
 BuiltVehicle BuildCar(engine::Object& root, Models::CarKind kind);

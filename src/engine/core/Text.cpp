@@ -92,9 +92,6 @@ std::string Trim(std::string_view text) {
 std::string ToLower(std::string_view text) {
     return MapCharacters(text, towlower_l);
 }
-std::string ToUpper(std::string_view text) {
-    return MapCharacters(text, towupper_l);
-}
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a == b || ToLower(a) == ToLower(b);
 }

@@ -66,7 +66,6 @@ std::optional<float> ParseFloat(std::string_view text);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool Contains(std::string_view text, std::string_view part);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);

@@ -53,9 +53,6 @@ float PhysicsStep() {
 void SetPhysicsStep(float seconds) {
     clocks.step = Max(seconds, 1e-3f);
 }
-bool InPhysicsStep() {
-    return clocks.inStep;
-}
 float StepFraction() {
     return Clamp01(static_cast<float>(clocks.now - clocks.physics) / clocks.step);
 }

@@ -19,7 +19,6 @@ float Scale();
 void SetScale(float scale);
 float PhysicsStep();
 void SetPhysicsStep(float seconds);
-bool InPhysicsStep();
 /// How far the frame is past the last physics step, in 0..1 of a step.
 float StepFraction();
 

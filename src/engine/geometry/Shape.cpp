@@ -151,12 +151,6 @@ Shape& Shape::ProjectUvs(float tileSize) {
     return *this;
 }
 
-Shape& Shape::MapUvs(Rect area) {
-    for (Vertex& vertex : vertices)
-        vertex.uv = area.min + vertex.uv * area.Size();
-    return *this;
-}
-
 Bounds Shape::Extent() const {
     Bounds bounds = Bounds::Around(vertices.empty() ? Vec3() : vertices.front().position);
     for (const Vertex& vertex : vertices)

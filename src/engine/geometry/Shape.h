@@ -91,7 +91,6 @@ public:
     Shape& Flip();
     /// Flips it if it mostly faces the other way.
     Shape& Facing(Vec3 direction);
-    Shape& TwoSided() { return Add(Shape(*this).Flip()); }
     /// Blends the normals of faces that meet at less than the angle. Large faces count for more.
     Shape& Smooth(float creaseDegrees = 40);
     Shape& Faceted() { return Smooth(0); }
@@ -116,8 +115,6 @@ public:
 
     /// Projects along each normal's main axis, with one repeat every `tileSize` metres.
     Shape& ProjectUvs(float tileSize = 1);
-    /// Squeezes 0..1 into a part of an atlas.
-    Shape& MapUvs(Rect area);
 
     // Results
 

@@ -51,7 +51,6 @@ public:
     InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;
 
-    const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return _maps; }
     std::vector<InputAction*> Actions() const;
     /// None when there is no such map.
     InputActionMap* FindMap(std::string_view name) const;

@@ -27,16 +27,8 @@ Vec2 Mouse::Scroll() {
     return Devices::Get().scroll;
 }
 
-bool Mouse::Held(MouseButton button) {
-    return StateOf(button).held;
-}
-
 bool Mouse::Pressed(MouseButton button) {
     return StateOf(button).pressed;
-}
-
-bool Mouse::Released(MouseButton button) {
-    return StateOf(button).released;
 }
 
 }  // namespace engine

@@ -35,9 +35,8 @@ Vec2 Position();
 Vec2 Delta();
 /// Notches turned in this frame; y is positive away from the player.
 Vec2 Scroll();
-bool Held(MouseButton button);
+/// In this frame.
 bool Pressed(MouseButton button);
-bool Released(MouseButton button);
 
 }  // namespace Mouse
 

@@ -18,7 +18,6 @@ public:
     /// Controls that are already down are not picked until they have been let go.
     void Start();
     void Cancel();
-    bool IsWaiting() const { return _waiting; }
 
 private:
     void Listen();

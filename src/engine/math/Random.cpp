@@ -26,11 +26,6 @@ int Random::Int(int low, int high) {
     return static_cast<int>(low + static_cast<std::int64_t>(Next() * span >> 32));
 }
 
-Vec2 Random::InsideUnitCircle() {
-    const float angle = Range(0, 2 * Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
 Vec3 Random::InsideUnitSphere() {
     for (;;) {
         const Vec3 point{Range(-1, 1), Range(-1, 1), Range(-1, 1)};

@@ -17,8 +17,6 @@ public:
     float Range(float low, float high) { return LerpUnclamped(low, high, Value()); }
     /// Excludes `high`. An empty range gives `low`.
     int Int(int low, int high);
-    bool Chance(float probability) { return Value() < probability; }
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
 private:

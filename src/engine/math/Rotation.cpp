@@ -59,11 +59,6 @@ Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
-Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
-    const float angle = Angle(from, to);
-    return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
-}
-
 float Angle(Quat a, Quat b) {
     const Quat turn = Inverse(a) * b;
     return 2 * Degrees(std::atan2(Length(Vec3(turn.x, turn.y, turn.z)), Abs(turn.w)));

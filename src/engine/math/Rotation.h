@@ -27,7 +27,6 @@ inline Quat Inverse(Quat rotation) {
 // Both take the short way and clamp t.
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
-Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 /// Degrees, 0..180.
 float Angle(Quat a, Quat b);
 bool IsFinite(Quat rotation);

@@ -62,11 +62,8 @@ constexpr float MoveTowards(float value, float target, float maxStep) {
 bool Approximately(float a, float b);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-/// Runs from 0 to `length` and back.
-float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in -180..180 degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 // The conversions saturate and take NaN as 0.
 int RoundToInt(float value);  ///< half to even

@@ -27,11 +27,6 @@ Spline Spline::Through(const std::vector<Vec3>& points) {
     return Spline(std::move(knots));
 }
 
-void Spline::SetKnot(std::size_t index, Knot knot) {
-    _knots.at(index) = knot;
-    Measure();
-}
-
 Vec3 Spline::PositionAt(float t) const {
     if (_knots.size() < 2)
         return _knots.empty() ? Vec3() : _knots.front().position;

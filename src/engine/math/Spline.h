@@ -21,8 +21,6 @@ public:
     /// Through the points, with tangents that round the corners.
     static Spline Through(const std::vector<Vec3>& points);
 
-    const std::vector<Knot>& Knots() const { return _knots; }
-    void SetKnot(std::size_t index, Knot knot);
     float Length() const { return _distances.empty() ? 0 : _distances.back(); }
 
     /// Zero when there are no knots.

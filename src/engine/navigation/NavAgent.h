@@ -21,7 +21,6 @@ public:
     /// Where paths start: the object's position until it is set.
     Vec3 NextPosition() const { return _position.value_or(Owner().Position()); }
     void SetNextPosition(Vec3 position);
-    Vec3 Destination() const { return _destination.value_or(NextPosition()); }
     /// Cheap enough for every step. When no path is found, the old one stays.
     void SetDestination(Vec3 destination);
 

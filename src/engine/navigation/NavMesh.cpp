@@ -18,14 +18,6 @@ void NavMesh::AddMesh(const Mesh& mesh, const Mat4& toWorld) {
         triangles.push_back(TransformPoint(toWorld, mesh.vertices[index]));
 }
 
-void NavMesh::AddArea(Vec3 center, Vec2 size, float yawDegrees) {
-    const Quat turn = Euler(0, yawDegrees, 0);
-    const Vec3 right = turn * Axis::Right * size.x / 2.f;
-    const Vec3 ahead = turn * Axis::Forward * size.y / 2.f;
-    triangles.insert(triangles.end(), {center - right - ahead, center - right + ahead, center + right + ahead,
-                                       center - right - ahead, center + right + ahead, center + right - ahead});
-}
-
 void NavMesh::OnEnable() {
     _planner = navigation::Planner::Build(*this);
     if (_planner)

@@ -30,8 +30,6 @@ public:
     ~NavMesh() override;
 
     void AddMesh(const Mesh& mesh, const Mat4& toWorld = Mat4(1));
-    /// A level rectangle of ground.
-    void AddArea(Vec3 center, Vec2 size, float yawDegrees = 0);
 
     /// The nearest point of the scene's mesh, if there is one within that distance.
     static std::optional<Vec3> NearestPoint(Vec3 position, float maxDistance);

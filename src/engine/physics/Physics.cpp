@@ -91,10 +91,6 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, const Quer
     return SphereCastAll(ray, 0, maxDistance, filter);
 }
 
-std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter) {
-    return Raycast({from, to - from}, Distance(from, to), filter);
-}
-
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, const QueryFilter& filter) {
     std::optional<RaycastHit> nearest;
     Cast(ray, radius, maxDistance, filter, [&](const RaycastHit& hit) {

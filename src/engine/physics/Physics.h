@@ -36,7 +36,6 @@ bool LayersCollide(int first, int second);
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity, const QueryFilter& filter = {});
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, const QueryFilter& filter = {});
-std::optional<RaycastHit> Linecast(Vec3 from, Vec3 to, const QueryFilter& filter = {});
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, const QueryFilter& filter = {});
 std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance, const QueryFilter& filter = {});
 

@@ -87,10 +87,6 @@ Vec3 Rigidbody::AngularVelocity() const {
     return FromBullet(Simulated().Rigid().getAngularVelocity());
 }
 
-Vec3 Rigidbody::VelocityAt(Vec3 worldPoint) const {
-    return Velocity() + Cross(AngularVelocity(), worldPoint - WorldCenterOfMass());
-}
-
 void Rigidbody::SetVelocity(Vec3 velocity) {
     if (!Accepts(velocity, "velocity") || _isKinematic || velocity == Velocity())
         return;

@@ -52,7 +52,6 @@ public:
     // In world axes: metres and radians per second.
     Vec3 Velocity() const;
     Vec3 AngularVelocity() const;
-    Vec3 VelocityAt(Vec3 worldPoint) const;
     void SetVelocity(Vec3 velocity);
     void SetAngularVelocity(Vec3 angularVelocity);
 
@@ -60,7 +59,6 @@ public:
     /// in its first step; both then stay as they are when colliders change.
     Vec3 CenterOfMass() const;
     void SetCenterOfMass(Vec3 center);
-    Vec3 WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);

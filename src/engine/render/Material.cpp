@@ -97,10 +97,6 @@ void Material::SetVector(std::string_view property, Vec4 value) {
     Write(*this, Find(property), value);
 }
 
-bool Material::HasKeyword(std::string_view keyword) const {
-    return keyword == EmissionKeyword && emissionEnabled;
-}
-
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
     if (keyword == EmissionKeyword)
         emissionEnabled = enabled;

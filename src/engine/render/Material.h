@@ -53,14 +53,12 @@ struct Material {
     // Properties by name. Setting an unknown one does nothing; reading it gives zero.
 
     bool HasProperty(std::string_view property) const;
-    float GetFloat(std::string_view property) const { return GetVector(property).x; }
     Color GetColor(std::string_view property) const;
     Vec4 GetVector(std::string_view property) const;
     void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value)); }
     void SetColor(std::string_view property, Color value);
     void SetVector(std::string_view property, Vec4 value);
 
-    bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool enabled);
 };
 
@@ -76,7 +74,6 @@ public:
 
     // A property that is not set reads as zero.
     bool Has(std::string_view property) const;
-    float GetFloat(std::string_view property) const { return GetVector(property).x; }
     Color GetColor(std::string_view property) const;
     Vec4 GetVector(std::string_view property) const;
     void SetFloat(std::string_view property, float value) { SetVector(property, Vec4(value)); }

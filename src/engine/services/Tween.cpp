@@ -8,12 +8,16 @@ namespace engine {
 
 namespace {
 
+/// Fast at first, slowing to a stop.
+float EasedOut(float t) {
+    return t * (2 - t);
+}
+
 /// One value's change, or a callback, at its place on a timeline.
 struct Track {
     Lifetime target;
     float start = 0;
     float duration = 0;
-    Ease ease = Ease::OutQuad;
     std::function<Tween::Apply()> begin;
     Tween::Apply apply;
     bool finished = false;
@@ -26,7 +30,7 @@ struct Track {
         if (!apply)
             apply = begin();
         finished = time >= End();
-        apply(finished ? 1 : Eased(ease, (time - start) / duration));
+        apply(finished ? 1 : EasedOut((time - start) / duration));
     }
 };
 
@@ -99,20 +103,6 @@ struct Tween::Timeline {
     }
 };
 
-float Eased(Ease ease, float t) {
-    switch (ease) {
-    case Ease::InQuad:
-        return t * t;
-    case Ease::OutQuad:
-        return t * (2 - t);
-    case Ease::InOutQuad:
-        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::Linear:
-        break;
-    }
-    return t;
-}
-
 Tween Tween::Run(const Tracked& target, float seconds, std::function<Apply()> begin) {
     Tween tween;
     tween._timeline = std::make_shared<Timeline>();
@@ -148,13 +138,6 @@ void Tween::StopAll(const Tracked& target) {
     for (const auto& timeline : Timeline::Playing())
         if (std::ranges::count(timeline->tracks, target.Life(), &Track::target) > 0)
             timeline->stopped = true;
-}
-
-Tween Tween::SetEase(Ease ease) const {
-    if (_timeline)
-        for (Track& track : _timeline->tracks)
-            track.ease = ease;
-    return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {

@@ -7,13 +7,9 @@
 
 namespace engine {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad };
-
-/// Maps 0..1 onto 0..1.
-float Eased(Ease ease, float t);
-
-/// A handle to values that change over time. A tween starts by itself in the frame's animation stage, reads its start
-/// value when its turn comes, and ends silently when its target dies. Joining tweens makes a sequence:
+/// A handle to values that change over time, easing out to their end. A tween starts by itself in the frame's animation
+/// stage, reads its start value when its turn comes, and ends silently when its target dies. Joining tweens makes a
+/// sequence:
 ///
 ///     _opening = Tween::TurnBy(front, {250, 0, 0}, 0.3f)
 ///                    .With(Tween::TurnBy(back, {-250, 0, 0}, 0.3f))
@@ -46,8 +42,6 @@ public:
     /// Stops every tween and sequence that changes the target.
     static void StopAll(const Tracked& target);
 
-    /// The default is Ease::OutQuad.
-    Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
     /// Goes on while game time stands still.
     Tween Unscaled() const;

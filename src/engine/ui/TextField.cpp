@@ -34,10 +34,6 @@ void TextField::SetTextSilently(std::string_view text) {
     Show();
 }
 
-TextField* TextField::Focused() {
-    return focused;
-}
-
 void TextField::BeginEdit() {
     if (focused == this || !IsActiveAndEnabled())
         return;

@@ -22,8 +22,6 @@ public:
     void SetText(std::string_view text);
     void SetTextSilently(std::string_view text);
 
-    /// The field that has the keyboard, if any.
-    static TextField* Focused();
     void BeginEdit();
     void EndEdit();
 

@@ -15,9 +15,6 @@ TEST(Spline, HasADirectionAtKnotsWithoutTangents) {
     Spline corner({{.position = {0, 0, 0}}, {.position = {0, 0, 10}}, {.position = {5, 0, 10}}});
     EXPECT_THAT(corner.TangentAt(0), IsNear(Axis::Forward, 0.01f));
     EXPECT_THAT(corner.TangentAt(1), IsNear(Axis::Right, 0.01f));
-
-    corner.SetKnot(2, {.position = {-20, 0, 10}});
-    EXPECT_NEAR(corner.Length(), 30, 0.01f);
 }
 
 TEST(Spline, WithoutLengthItStaysInPlace) {

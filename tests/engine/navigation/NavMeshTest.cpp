@@ -7,15 +7,25 @@ using namespace engine;
 
 namespace {
 
+/// A level rectangle of ground.
+void AddArea(NavMesh& mesh, Vec3 center, Vec2 size, float yawDegrees = 0) {
+    const Quat turn = Euler(0, yawDegrees, 0);
+    const Vec3 right = turn * Axis::Right * size.x / 2.f;
+    const Vec3 ahead = turn * Axis::Forward * size.y / 2.f;
+    mesh.triangles.insert(mesh.triangles.end(),
+                          {center - right - ahead, center - right + ahead, center + right + ahead,
+                           center - right - ahead, center + right + ahead, center + right - ahead});
+}
+
 /// A grid of 3 x 3 junctions 200 m apart, and an island.
 class NavMeshTest : public EngineTest {
 protected:
     NavMesh& roads = Object::Create("Roads").Add<NavMesh>([](NavMesh& mesh) {
         for (float line : {-200.f, 0.f, 200.f}) {
-            mesh.AddArea({line, 0, 0}, {16, 416});
-            mesh.AddArea({0, 0, line}, {16, 416}, 90);
+            AddArea(mesh, {line, 0, 0}, {16, 416});
+            AddArea(mesh, {0, 0, line}, {16, 416}, 90);
         }
-        mesh.AddArea({100, 0, 40}, {20, 20});
+        AddArea(mesh, {100, 0, 40}, {20, 20});
     });
 };
 

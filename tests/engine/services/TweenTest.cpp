@@ -26,15 +26,14 @@ TEST_F(TweenTest, ASequenceStartsEachStepFromWhereTheLastOneEnded) {
     Object& flap = Object::Create("Flap");
     Tween::TurnBy(lid, {250, 0, 0}, 0.5f)
         .Then(Tween::TurnBy(lid, {20, 0, 0}, 0.5f))
-        .With(Tween::MoveTo(flap, {0, 2, 0}, 0.5f))
-        .SetEase(Ease::Linear);
+        .With(Tween::MoveTo(flap, {0, 2, 0}, 0.5f));
 
     RunFrames(1, 0.25f);
-    EXPECT_LT(Angle(lid.Rotation(), Euler(125, 0, 0)), 0.1f) << "it takes the long way round";
+    EXPECT_LT(Angle(lid.Rotation(), Euler(187.5f, 0, 0)), 0.1f) << "it takes the long way round";
     EXPECT_EQ(flap.Position().y, 0);
     RunFrames(2, 0.25f);
-    EXPECT_LT(Angle(lid.Rotation(), Euler(260, 0, 0)), 0.1f);
-    EXPECT_FLOAT_EQ(flap.Position().y, 1);
+    EXPECT_LT(Angle(lid.Rotation(), Euler(265, 0, 0)), 0.1f);
+    EXPECT_FLOAT_EQ(flap.Position().y, 1.5f);
 }
 
 TEST_F(TweenTest, NeverCompletesOnceStoppedOrOrphaned) {

@@ -44,7 +44,7 @@ constexpr Settings Shrunk(Settings level, float resolution, float reach) {
 /// smooths its edges hides that. The low level gives up the most.
 constexpr Settings SoftwareLevels[LevelCount] = {
     Shrunk(Levels[0], 0.5f, 0.5f),
-    Shrunk(Levels[1], 0.85f, 1),
+    Shrunk(Levels[1], 0.8f, 1),
     Levels[2],
     Levels[3],
 };

@@ -511,7 +511,8 @@ constexpr std::string_view StoredKeys[] = {"GAME_STATE", "GAME_STATE_VERSION", Q
 /// What a spoiled file may make the game say: that it could not use it.
 bool IsAboutASpoiledFile(std::string_view error) {
     return error.find("Failed to load") != std::string_view::npos ||
-           error.find("Cannot read the binding overrides") != std::string_view::npos;
+           error.find("Cannot read the binding overrides") != std::string_view::npos ||
+           error.starts_with("QuestManager: quest not found by id");  // saved progress naming no quest
 }
 
 TEST_F(PlayRobustness, SpoiledSavesGiveAGameThatCanBePlayedAndSaved) {

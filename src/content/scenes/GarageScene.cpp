@@ -7,14 +7,17 @@
 #include "driving_modes/core/Pelto_SceneManager.h"
 #include "driving_modes/garage/Pelto_Camera_Orbit.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
+#include "driving_modes/garage/Pelto_UI_MainMenuManager.h"
 #include "driving_modes/missions/Pelto_MissionPlaces.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Inspect.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
@@ -37,8 +40,9 @@ const Surface Lamp = Models::Coat(0xfff1d6, Models::Finish::Glow);
 
 Shape Deck() {
     Shape deck = Cone(DeckRadius, DeckRadius, DeckHeight, 48).Paint(Models::Coat(0x1c1f24, Models::Finish::Satin));
-    deck += Cone(DeckRadius + 0.08f, DeckRadius + 0.08f, 0.05f, 48).Paint(Trim).Move(0, DeckHeight - 0.05f, 0);
-    deck += Cone(DeckRadius - 0.15f, DeckRadius - 0.15f, 0.01f, 48)
+    // Each layer stands a little above the one below, so that no two tops share a plane and flicker.
+    deck += Cone(DeckRadius + 0.08f, DeckRadius + 0.08f, 0.06f, 48).Paint(Trim).Move(0, DeckHeight - 0.05f, 0);
+    deck += Cone(DeckRadius - 0.15f, DeckRadius - 0.15f, 0.02f, 48)
                 .Paint(Models::Coat(0x30343b, Models::Finish::Satin))
                 .Move(0, DeckHeight, 0);
     return deck;
@@ -104,7 +108,37 @@ void AddHall() {
     AddLights(hall);
 }
 
-void AddCamera(Object& focus) {
+/// While a page shows a panel down one side only, slides the orbiting camera sideways so that the car turns in the
+/// middle of the room the panel leaves, and not under it.
+class BesideThePanel : public Component {
+public:
+    Ref<Pelto_Camera_Orbit> orbit;
+    Ref<Object> panel;
+    Vec3 offset;      ///< the orbit's own
+    float shift = 0;  ///< metres to the camera's right
+    FIELDS(BesideThePanel, orbit, panel, offset, shift)
+
+private:
+    static constexpr float Glide = 6;  ///< of the way per second
+
+    /// The orbit reads its offset late in the frame, after this.
+    void OnFrame() override {
+        if (!orbit)
+            return;
+        const Camera* lens = orbit->Owner().Get<Camera>();
+        float wanted = 0;
+        if (lens && panel && panel->ActiveInHierarchy() && lens->PixelSize().x > 0) {
+            // The target is at the orbit's distance; at that depth the picture's half width is this many metres.
+            const float halfWidth = orbit->distance * std::tan(Radians(lens->fieldOfView) / 2) * lens->Aspect();
+            const float freeMiddle = ui::ScreenRect(*panel).min.x / 2 / lens->PixelSize().x;
+            wanted = (1 - 2 * freeMiddle) * halfWidth;
+        }
+        shift += (wanted - shift) * Clamp01(Time::Delta() * Glide);
+        orbit->offset = offset + Euler(0, orbit->x_Smoothed, 0) * Vec3(shift, 0, 0);
+    }
+};
+
+Pelto_Camera_Orbit& AddCamera(Object& focus) {
     Object& camera = Object::Create("Main Camera");
     camera.SetPosition({0, 2.5f, -7.5f});
     camera.SetTag(Camera::MainTag);
@@ -116,6 +150,7 @@ void AddCamera(Object& focus) {
     orbit.distance = 11;
     orbit.yMinLimit = 6;
     orbit.yMaxLimit = 35;
+    return orbit;
 }
 
 }  // namespace
@@ -129,8 +164,12 @@ void BuildGarageScene() {
     Object& spot = root.AddChild("Pelto_SpawnPoint", {0, DeckHeight + 0.05f, 0}, Euler(0, 200, 0));
     auto& garage = root.AddChild("Pelto_MainMenuManager").Add<Pelto_MainMenuManager>();
     garage.spawnPoint = spot.Add<Pelto_SpawnPoint>();
-    AddCamera(root.AddChild("Focus", {0, 1.2f, 0}));
-    AddGarageScreen();
+    Pelto_Camera_Orbit& orbit = AddCamera(root.AddChild("Focus", {0, 1.2f, 0}));
+    const Pelto_UI_MainMenuManager& screen = AddGarageScreen();
+    auto& framing = orbit.Owner().Add<BesideThePanel>();
+    framing.orbit = orbit;
+    framing.offset = orbit.offset;
+    framing.panel = screen.panels.back()->Descendant("Places");
 }
 
 }  // namespace Tavrin::Content

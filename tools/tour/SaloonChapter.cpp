@@ -60,6 +60,7 @@ void WalkRound(tour::Tourist& player, Mechanic& mechanic) {
     Look(player, mechanic, "close-tail", {0.9f, 0, -3.0f}, {0.5f, 0.7f, -2.2f});
     Look(player, mechanic, "close-rear-wheel", {1.7f, 0, -0.6f}, {0.8f, 0.35f, -1.3f});
     Look(player, mechanic, "close-door", {-1.5f, 0, 0.2f}, {-0.8f, 0.9f, -0.1f});
+    Look(player, mechanic, "close-mirror", {-1.3f, 0, -0.5f}, {-0.9f, 0.97f, 0.55f});
 }
 
 const tour::Chapter Saloon("saloon", [](tour::Tourist& player) {

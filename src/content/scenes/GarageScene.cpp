@@ -108,33 +108,55 @@ void AddHall() {
     AddLights(hall);
 }
 
-/// While a page shows a panel down one side only, slides the orbiting camera sideways so that the car turns in the
-/// middle of the room the panel leaves, and not under it.
-class BesideThePanel : public Component {
+/// Slides the orbiting camera, without turning it, so that the car turns in the room that the open page's panels
+/// leave and not under them: beside a panel down one side, or above a panel along the foot of the screen.
+class InTheFreeRoom : public Component {
 public:
     Ref<Pelto_Camera_Orbit> orbit;
-    Ref<Object> panel;
-    Vec3 offset;      ///< the orbit's own
-    float shift = 0;  ///< metres to the camera's right
-    FIELDS(BesideThePanel, orbit, panel, offset, shift)
+    Ref<Object> topBar;                   ///< the car stays below it
+    std::vector<Ref<Object>> sidePanels;  ///< down one side of the screen
+    std::vector<Ref<Object>> lowPanels;   ///< along the foot of the screen, with the car above their middle
+    Vec3 offset;                          ///< the orbit's own
+    Vec2 shift;                           ///< metres along the camera's right and up
+    FIELDS(InTheFreeRoom, orbit, topBar, sidePanels, lowPanels, offset, shift)
 
 private:
     static constexpr float Glide = 6;  ///< of the way per second
+
+    /// Where on the screen the car should turn, in pixels; the middle when no panel is in the way.
+    Vec2 FreeMiddle(Vec2 screen) const {
+        Vec2 middle = screen / 2.f;
+        for (const Ref<Object>& panel : sidePanels) {
+            if (!panel || !panel->ActiveInHierarchy())
+                continue;
+            const Rect rect = ui::ScreenRect(*panel);
+            middle.x = rect.Center().x > screen.x / 2 ? rect.min.x / 2 : (rect.max.x + screen.x) / 2;
+        }
+        for (const Ref<Object>& panel : lowPanels) {
+            if (!panel || !panel->ActiveInHierarchy())
+                continue;
+            const Rect rect = ui::ScreenRect(*panel);
+            const float top = topBar ? ui::ScreenRect(*topBar).min.y : screen.y;
+            middle = {rect.Center().x, (rect.max.y + top) / 2};
+        }
+        return middle;
+    }
 
     /// The orbit reads its offset late in the frame, after this.
     void OnFrame() override {
         if (!orbit)
             return;
         const Camera* lens = orbit->Owner().Get<Camera>();
-        float wanted = 0;
-        if (lens && panel && panel->ActiveInHierarchy() && lens->PixelSize().x > 0) {
-            // The target is at the orbit's distance; at that depth the picture's half width is this many metres.
-            const float halfWidth = orbit->distance * std::tan(Radians(lens->fieldOfView) / 2) * lens->Aspect();
-            const float freeMiddle = ui::ScreenRect(*panel).min.x / 2 / lens->PixelSize().x;
-            wanted = (1 - 2 * freeMiddle) * halfWidth;
+        Vec2 wanted;
+        if (lens && lens->PixelSize().x > 0 && lens->PixelSize().y > 0) {
+            // The target is at the orbit's distance; at that depth half the picture spans this many metres.
+            const float halfHeight = orbit->distance * std::tan(Radians(lens->fieldOfView) / 2);
+            const Vec2 half(halfHeight * lens->Aspect(), halfHeight);
+            const Vec2 screen = lens->PixelSize();
+            wanted = (Vec2(1) - 2.f * FreeMiddle(screen) / screen) * half;
         }
         shift += (wanted - shift) * Clamp01(Time::Delta() * Glide);
-        orbit->offset = offset + Euler(0, orbit->x_Smoothed, 0) * Vec3(shift, 0, 0);
+        orbit->offset = offset + Euler(orbit->y_Smoothed, orbit->x_Smoothed, 0) * Vec3(shift.x, shift.y, 0);
     }
 };
 
@@ -166,10 +188,12 @@ void BuildGarageScene() {
     garage.spawnPoint = spot.Add<Pelto_SpawnPoint>();
     Pelto_Camera_Orbit& orbit = AddCamera(root.AddChild("Focus", {0, 1.2f, 0}));
     const Pelto_UI_MainMenuManager& screen = AddGarageScreen();
-    auto& framing = orbit.Owner().Add<BesideThePanel>();
+    auto& framing = orbit.Owner().Add<InTheFreeRoom>();
     framing.orbit = orbit;
     framing.offset = orbit.offset;
-    framing.panel = screen.panels.back()->Descendant("Places");
+    framing.topBar = screen.Owner().Descendant("Fund");
+    framing.sidePanels = {screen.panels.back()->Descendant("Places")};
+    framing.lowPanels = {screen.panels.at(1)->Descendant("Items")};
 }
 
 }  // namespace Tavrin::Content

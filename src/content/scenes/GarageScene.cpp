@@ -117,11 +117,13 @@ public:
     std::vector<Ref<Object>> sidePanels;  ///< down one side of the screen
     std::vector<Ref<Object>> lowPanels;   ///< along the foot of the screen, with the car above their middle
     Vec3 offset;                          ///< the orbit's own
+    float distance = 0;                   ///< the orbit's own, on a screen of the usual shape or wider
     Vec2 shift;                           ///< metres along the camera's right and up
-    FIELDS(InTheFreeRoom, orbit, topBar, sidePanels, lowPanels, offset, shift)
+    FIELDS(InTheFreeRoom, orbit, topBar, sidePanels, lowPanels, offset, distance, shift)
 
 private:
-    static constexpr float Glide = 6;  ///< of the way per second
+    static constexpr float Glide = 6;               ///< of the way per second
+    static constexpr float UsualAspect = 16.f / 9;  ///< the panels leave the car room enough on it
 
     /// Where on the screen the car should turn, in pixels; the middle when no panel is in the way.
     Vec2 FreeMiddle(Vec2 screen) const {
@@ -149,6 +151,8 @@ private:
         const Camera* lens = orbit->Owner().Get<Camera>();
         Vec2 wanted;
         if (lens && lens->PixelSize().x > 0 && lens->PixelSize().y > 0) {
+            // A narrower screen keeps the side panels as wide, so the car stands further off to fit between them.
+            orbit->distance = distance * Max(1.f, UsualAspect / lens->Aspect());
             // The target is at the orbit's distance; at that depth half the picture spans this many metres.
             const float halfHeight = orbit->distance * std::tan(Radians(lens->fieldOfView) / 2);
             const Vec2 half(halfHeight * lens->Aspect(), halfHeight);
@@ -191,6 +195,7 @@ void BuildGarageScene() {
     auto& framing = orbit.Owner().Add<InTheFreeRoom>();
     framing.orbit = orbit;
     framing.offset = orbit.offset;
+    framing.distance = orbit.distance;
     framing.topBar = screen.Owner().Descendant("Fund");
     framing.sidePanels = {screen.panels.back()->Descendant("Places")};
     framing.lowPanels = {screen.panels.at(1)->Descendant("Items")};

@@ -33,8 +33,9 @@ constexpr float DeckHeight = 0.18f;
 constexpr float DeckRadius = 3.8f;
 
 const Surface Floor = Models::Coat(0x2a2d33, Models::Finish::Satin);
-const Surface Wall = Models::Coat(0x56607a);
-const Surface Panel = Models::Coat(0x34435f);
+const Surface TileColour = Models::Coat(0x34373e, Models::Finish::Gloss);
+const Surface Wall = Models::Coat(0x6a7590);
+const Surface Panel = Models::Coat(0x3e4e6c);
 const Surface Trim = Models::Coat(0xd9a441, Models::Finish::Metal);
 const Surface Lamp = Models::Coat(0xfff1d6, Models::Finish::Glow);
 
@@ -50,6 +51,15 @@ Shape Deck() {
 
 Shape Hall() {
     Shape hall = Box({2 * HallHalf, 0.2f, 2 * HallHalf}).Paint(Floor).Move(0, -0.1f, 0);
+    // Polished tiles in a chequer, so that the floor runs off into the room and does not read as the dark.
+    constexpr int Tiles = 14;
+    constexpr float Tile = 2 * HallHalf / Tiles;
+    for (int row = 0; row < Tiles; ++row) {
+        for (int column = row % 2; column < Tiles; column += 2)
+            hall += Box({Tile, 0.004f, Tile})
+                        .Paint(TileColour)
+                        .Move((column + 0.5f) * Tile - HallHalf, 0.002f, (row + 0.5f) * Tile - HallHalf);
+    }
     // Three walls of panels, and a glass front behind the camera's usual place.
     for (int side = 0; side < 3; ++side) {
         Shape wall = Box({2 * HallHalf, HallHeight, 0.3f}).Paint(Wall).Move(0, HallHeight / 2, HallHalf);

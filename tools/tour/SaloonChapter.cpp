@@ -25,6 +25,9 @@ std::string FileName(std::string_view id) {
 void HoldEachDetail(tour::Tourist& player, Mechanic& mechanic) {
     for (const char* id : Missing) {
         mechanic.PickUp(id);
+        // As the player sees it first: still looking at where it lay.
+        player.Wait(0.5f);
+        player.Photograph(FileName(id) + "-picked-up");
         // As a player carries it: looking ahead, not down at where it lay.
         const Object& eye = Camera::Main()->Owner();
         Vec3 ahead = eye.Forward();

@@ -24,10 +24,10 @@ Shape MirrorGlass(Vec2 size) {
     constexpr float SkyShare = 0.58f;
     Shape glass = Shapes::Card({size.x, size.y * SkyShare})
                       .Move(0, size.y * (1 - SkyShare) / 2, 0)
-                      .Paint(Coat(0x86a7c6, Finish::Gloss));
+                      .Paint(Coat(0x86a7c6, Finish::Satin));
     glass += Shapes::Card({size.x, size.y * (1 - SkyShare)})
                  .Move(0, -size.y * SkyShare / 2, 0)
-                 .Paint(Coat(0x3a4149, Finish::Gloss));
+                 .Paint(Coat(0x3a4149, Finish::Satin));
     return glass;
 }
 

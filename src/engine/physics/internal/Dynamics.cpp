@@ -77,6 +77,7 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
     for (Wheel* wheel : wheels)
         if (wheel->BeginSolve(m_tmpSolverBodyPool, info.m_timeStep))
             _solving.push_back(wheel);
+    InterleaveBodies();
 
     solveGroupCacheFriendlySplitImpulseIterations(bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info,
                                                   drawer);
@@ -88,6 +89,23 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
     for (Wheel* wheel : _solving)
         wheel->EndSolve();
     return 0;
+}
+
+// The wheels of one body push it in turn, so each waits for the last one's sums. Those of different bodies do not meet
+// within an iteration unless they push the same ground, and taking the bodies in turn lets the processor work on
+// several at once. Each body still sees its own wheels in their order, so the outcome is the same.
+void WheelSolver::InterleaveBodies() {
+    if (std::ranges::any_of(_solving, &Wheel::PushesGround))
+        return;
+    _ranked.clear();
+    _bodiesSeen.clear();
+    for (Wheel* wheel : _solving) {
+        _ranked.emplace_back(int(std::ranges::count(_bodiesSeen, wheel->SolvedBody())), wheel);
+        _bodiesSeen.push_back(wheel->SolvedBody());
+    }
+    std::ranges::stable_sort(_ranked, {}, &std::pair<int, Wheel*>::first);
+    for (std::size_t i = 0; i < _ranked.size(); ++i)
+        _solving[i] = _ranked[i].second;
 }
 
 Dynamics::Dynamics() {

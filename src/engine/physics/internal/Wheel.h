@@ -20,6 +20,9 @@ public:
     bool BeginSolve(btAlignedObjectArray<btSolverBody>& solverBodies, double step);
     void Iterate();
     void EndSolve();
+    /// Between BeginSolve and EndSolve.
+    const Body* SolvedBody() const { return _body; }
+    bool PushesGround() const { return _ground && _normal.PushesGround(); }
 
     double Spin() const { return _spin; }
     double SpinAngle() const { return _spinAngle; }

@@ -191,8 +191,9 @@ bool IsTriangleSoup(const btCollisionShape& shape) {
     return type == TERRAIN_SHAPE_PROXYTYPE || type == TRIANGLE_MESH_SHAPE_PROXYTYPE;
 }
 
-Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box) {
+void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles& found) {
     struct Gather : btTriangleCallback {
+        explicit Gather(Triangles& found) : found(found) {}
         void processTriangle(btVector3* corners, int, int) override {
             Triangle& triangle =
                 found.emplace_back(Triangle{{corners[0], corners[1], corners[2]}, {corners[0], corners[0]}});
@@ -201,10 +202,10 @@ Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box) {
                 triangle.bounds.max.setMax(corner);
             }
         }
-        Triangles found;
-    } gather;
+        Triangles& found;
+    } gather(found);
+    found.clear();
     static_cast<const btConcaveShape&>(shape).processAllTriangles(&gather, box.min, box.max);
-    return std::move(gather.found);
 }
 
 std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const Triangles& near) {

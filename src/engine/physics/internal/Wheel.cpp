@@ -68,6 +68,7 @@ void Wheel::Disable() {
     _spin = 0;
     _extension.reset();
     _scenery = {};
+    _nearbyCount = 0;
     _sceneryVersion = 0;
 }
 
@@ -186,9 +187,9 @@ void Wheel::FindGround(double step) {
     const Extent reach = Extent{origin, origin}.Swept(ray.direction * ray.length);
     if (_sceneryVersion != simulation.sceneryVersion || !_sceneryBox.Contains(reach))
         GatherScenery(reach);
-    for (NearbyScenery& nearby : _scenery)
+    for (const NearbyScenery& nearby : std::span(_scenery).first(_nearbyCount))
         if (nearby.fixture->Bounds().Touches(reach))
-            consider(*nearby.fixture, nearby.triangles ? &*nearby.triangles : nullptr);
+            consider(*nearby.fixture, nearby.isTriangleSoup ? &nearby.triangles : nullptr);
     simulation.carriedSolids.Within(reach, [&](Fixture& other) { consider(other, nullptr); });
     _extension = _ground ? _ground->touch.distance - _radius : _travel;
 }
@@ -197,17 +198,21 @@ void Wheel::GatherScenery(const Extent& reach) {
     Simulation& simulation = Simulation::Get();
     _sceneryBox = reach.Grown(SceneryMargin);
     _sceneryVersion = simulation.sceneryVersion;
-    _scenery.clear();
+    _nearbyCount = 0;
     simulation.scenery.Within(_sceneryBox, [&](Fixture& other) {
-        NearbyScenery nearby{&other, std::nullopt};
-        if (IsTriangleSoup(other.Geometry())) {
+        if (_nearbyCount == _scenery.size())
+            _scenery.emplace_back();
+        NearbyScenery& nearby = _scenery[_nearbyCount];
+        nearby.fixture = &other;
+        nearby.isTriangleSoup = IsTriangleSoup(other.Geometry());
+        if (nearby.isTriangleSoup) {
             Extent local;
             btTransformAabb(_sceneryBox.min, _sceneryBox.max, 0, other.Placed().pose.inverse(), local.min, local.max);
-            nearby.triangles = TrianglesWithin(other.Geometry(), local);
-            if (nearby.triangles->empty())
+            TrianglesWithin(other.Geometry(), local, nearby.triangles);
+            if (nearby.triangles.empty())
                 return;
         }
-        _scenery.push_back(std::move(nearby));
+        ++_nearbyCount;
     });
 }
 

@@ -74,11 +74,14 @@ private:
 
     /// A solid that nothing carries near the wheel and, for a mesh or a height field, its triangles there.
     struct NearbyScenery {
-        Fixture* fixture;
-        std::optional<Triangles> triangles;
+        Fixture* fixture = nullptr;
+        bool isTriangleSoup = false;
+        Triangles triangles;
     };
     /// The scenery within a box around the wheel's ray, gathered anew when the ray leaves it or the scenery changes.
+    /// Entries past the count keep their room for the next gathering.
     std::vector<NearbyScenery> _scenery;
+    std::size_t _nearbyCount = 0;
     Extent _sceneryBox;
     std::uint64_t _sceneryVersion = 0;
 

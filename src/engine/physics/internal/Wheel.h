@@ -45,6 +45,10 @@ private:
         double sidewaysGrip = 0;
         double forwardGive = 0;  ///< the sliding speed at which the grip peaks
         double sidewaysGive = 0;
+        // Shares of the iterations' sums that the rows' responses fix for the step.
+        double springYield = 0;     ///< how much the damper gives way under its own impulse
+        double spunResponse = 0;    ///< the tread's response with the wheel free to spin
+        double freeTreadSpeed = 0;  ///< of the spin with no brake on
     };
 
     bool AcceptsValues();
@@ -58,6 +62,7 @@ private:
     void PrepareRows(btAlignedObjectArray<btSolverBody>& solverBodies);
     void SolveSpring();
     void SolveForward();
+    double TreadSpeed(double braking) const;
     void LoseGround();
 
     WheelCollider& _collider;

@@ -138,6 +138,15 @@ std::optional<Touch> SweepAtConvex(Solid probe, const btVector3& direction, doub
     return reached;
 }
 
+/// Whether the target is a box and the probe's bounds, seen in the box's axes, lie within its core. Then their cores
+/// overlap deeply, and that is quicker to see than to find by GJK; a car in a trigger zone is the common case.
+bool LiesWithinBox(const Solid& probe, const Solid& target) {
+    if (target.geometry.getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return false;
+    const btVector3 core = static_cast<const btBoxShape&>(target.geometry).getHalfExtentsWithoutMargin();
+    return Extent{-core, core}.Contains(Solid{probe.geometry, target.pose.inverseTimes(probe.pose)}.Bounds());
+}
+
 /// Visits a convex solid itself, or each triangle of a concave one that may lie within the box.
 template <class Visit>
 void ForEachPiece(const Solid& solid, const Extent& within, Visit visit) {
@@ -238,6 +247,8 @@ std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, doubl
 }
 
 bool Overlaps(const Solid& probe, const Solid& target) {
+    if (LiesWithinBox(probe, target))
+        return true;
     bool overlaps = false;
     ForEachPiece(target, probe.Bounds(), [&](const Solid& piece) {
         if (overlaps)

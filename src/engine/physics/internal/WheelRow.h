@@ -13,13 +13,13 @@ public:
     /// Starts by applying the last step's impulse. `ground` is none when it does not give way.
     void Begin(btSolverBody& body, btSolverBody* ground, const btVector3& point, const btVector3& direction);
     /// Of the body over the ground.
-    double Speed() const { return SpeedOf(_body) - (_ground.body ? SpeedOf(_ground) : 0); }
+    [[gnu::always_inline]] double Speed() const { return SpeedOf(_body) - (_ground.body ? SpeedOf(_ground) : 0); }
     /// The same, had this row not pushed.
-    double FreeSpeed() const { return Speed() - _response * impulse; }
+    [[gnu::always_inline]] double FreeSpeed() const { return Speed() - _response * impulse; }
     /// The speed gained for each newton second.
     double Response() const { return _response; }
     bool PushesGround() const { return _ground.body != nullptr; }
-    void SetImpulse(double total) {
+    [[gnu::always_inline]] void SetImpulse(double total) {
         Push(total - impulse);
         impulse = total;
     }
@@ -35,12 +35,12 @@ private:
     };
 
     double Attach(Side& side, btSolverBody* body, const btVector3& point) const;
-    double SpeedOf(const Side& side) const {
+    [[gnu::always_inline]] double SpeedOf(const Side& side) const {
         const btSolverBody& body = *side.body;
         return _direction.dot(body.m_linearVelocity + body.m_externalForceImpulse + body.m_deltaLinearVelocity) +
                side.lever.dot(body.m_angularVelocity + body.m_externalTorqueImpulse + body.m_deltaAngularVelocity);
     }
-    void Push(double change) {
+    [[gnu::always_inline]] void Push(double change) {
         _body.body->internalApplyImpulse(_body.speed, _body.spin, change);
         if (_ground.body)
             _ground.body->internalApplyImpulse(_ground.speed, _ground.spin, -change);

@@ -97,15 +97,22 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
 void WheelSolver::InterleaveBodies() {
     if (std::ranges::any_of(_solving, &Wheel::PushesGround))
         return;
+    // Each wheel's place among those of its body, then the first wheel of every body, the second, and so on.
     _ranked.clear();
     _bodiesSeen.clear();
+    int rounds = 0;
     for (Wheel* wheel : _solving) {
-        _ranked.emplace_back(int(std::ranges::count(_bodiesSeen, wheel->SolvedBody())), wheel);
-        _bodiesSeen.push_back(wheel->SolvedBody());
+        auto seen = std::ranges::find(_bodiesSeen, wheel->SolvedBody(), &std::pair<const Body*, int>::first);
+        if (seen == _bodiesSeen.end())
+            seen = _bodiesSeen.insert(seen, {wheel->SolvedBody(), 0});
+        _ranked.emplace_back(seen->second++, wheel);
+        rounds = std::max(rounds, seen->second);
     }
-    std::ranges::stable_sort(_ranked, {}, &std::pair<int, Wheel*>::first);
-    for (std::size_t i = 0; i < _ranked.size(); ++i)
-        _solving[i] = _ranked[i].second;
+    std::size_t next = 0;
+    for (int round = 0; round < rounds; ++round)
+        for (const auto& [rank, wheel] : _ranked)
+            if (rank == round)
+                _solving[next++] = wheel;
 }
 
 Dynamics::Dynamics() {

@@ -26,7 +26,7 @@ private:
 
     std::vector<Wheel*> _solving;
     std::vector<std::pair<int, Wheel*>> _ranked;
-    std::vector<const Body*> _bodiesSeen;
+    std::vector<std::pair<const Body*, int>> _bodiesSeen;  ///< with how many of their wheels were met
 };
 
 /// Bullet's world, set up for our filters and materials.

@@ -245,7 +245,8 @@ void SunShadows::DrawCaster(const MeshRenderer& caster, const View& view, float 
     const std::shared_ptr<Mesh>& mesh = caster.isStatic ? detailed : CoarseMesh(detailed);
     // Both sides of what stands still: a roof or a wall may have only one.
     _device.SetState({.cull = !caster.isStatic});
-    _device.Use({"flat.vert", "flat.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());
+    // The map keeps depth alone, so nothing is shaded.
+    _device.Use({"flat.vert", "depth.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());
     for (int slot = 0; slot < std::min(mesh->SubMeshCount(), caster.MaterialCount()); ++slot) {
         const std::shared_ptr<Material>& material = caster.materials[slot];
         if (material && material->blending < Blending::Alpha && !material->onGround)

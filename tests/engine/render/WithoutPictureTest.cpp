@@ -126,6 +126,16 @@ TEST_F(WithoutPictureTest, TheMainCameraIsTheOldestLiveOneWithTheTag) {
     EXPECT_EQ(Camera::Main(), &disabled);
     hidden.Owner().SetActive(true);
     EXPECT_EQ(Camera::Main(), &hidden);
+    // The answer is kept between searches, so every change that could alter it must be seen.
+    hidden.Owner().DestroyNow();
+    EXPECT_EQ(Camera::Main(), &disabled);
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    disabled.Owner().SetParent(&shelf);
+    EXPECT_EQ(Camera::Main(), &plain);
+    Camera& later = tagged(Object::Create("Later").Add<Camera>());
+    plain.Owner().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), &later);
 }
 
 TEST_F(WithoutPictureTest, ABurstPlaysUntilItsLastParticleHasDied) {

@@ -105,6 +105,18 @@ TEST_F(PictureTest, AMovingThingsShadowFollowsTheSwitchAndLeavesNoTrace) {
     EXPECT_NEAR(BrightnessAt({-3, 0, 0}), sunlit, 0.02f);
 }
 
+TEST_F(PictureTest, AMovingThingOutOfSightStillCastsTheShadowThatFallsInSight) {
+    float sunlit = BrightnessAt({0, 0, 0});
+    camera->renderShadows = true;
+    // Far to the left and high: the sun throws its shadow onto the middle of the picture.
+    Object& crate = AddBox({-10, 10, 0}, Vec3(2)).Owner();
+    EXPECT_FALSE(camera->CurrentView().Sees(crate.Get<MeshRenderer>()->WorldBounds()));
+    EXPECT_LT(BrightnessAt({0, 0, 0}), sunlit - 0.1f);
+    // Behind the viewer its shadow falls behind too, and leaves no trace.
+    crate.SetPosition({0, 3, -14});
+    EXPECT_NEAR(BrightnessAt({0, 0, 0}), sunlit, 0.02f);
+}
+
 TEST_F(PictureTest, ABlobLiesOnTheGroundUnderItsOwner) {
     floor->Owner().Add<BoxCollider>().SetSize({40, 1, 40});
     float open = BrightnessAt({});

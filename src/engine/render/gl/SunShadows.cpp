@@ -1,5 +1,7 @@
 #include "engine/render/gl/SunShadows.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Mirror.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Surfaces.h"
 
@@ -26,6 +28,26 @@ constexpr float CoarseCellPerTexel = 0.8f;
 constexpr float NormalBias = 1.1f;
 /// A moving thing casts a shadow up to this many of its own diagonals from the viewer.
 constexpr float MovingReachPerSize = 9;
+/// How far below a moving thing the ground may lie, and the longest shadow followed, in metres.
+constexpr float GroundDrop = 3;
+constexpr float LongestShadow = NearReach;
+
+/// What a thing and its shadow may cover, with the sun towards `towardsSun`.
+Bounds WithShadow(const Bounds& bounds, Vec3 towardsSun) {
+    float height = Max(towardsSun.y, 0.05f);
+    float length = Min((bounds.Size().y + GroundDrop) / height, LongestShadow);
+    Bounds swept = bounds;
+    swept.Include(Bounds{bounds.min - towardsSun * length, bounds.max - towardsSun * length});
+    return swept;
+}
+
+/// A mirror near enough to be drawn sees what the viewer does not.
+bool MirrorNear(Vec3 eye) {
+    return std::ranges::any_of(Camera::Live(), [&](const Camera* camera) {
+        const Mirror* mirror = camera->Owner().Get<Mirror>();
+        return mirror && camera->Enabled() && Distance(eye, camera->Owner().Position()) <= mirror->drawDistance;
+    });
+}
 
 bool CastsStill(const MeshRenderer& renderer) {
     return renderer.isStatic && renderer.castShadows && renderer.mesh;
@@ -79,7 +101,7 @@ void SunShadows::Update(const View& viewer, Vec3 towardsSun, bool withMovingThin
     for (const Rect& pixels : std::exchange(_drawnOver, {}))
         RestoreNear(pixels);
     if (withMovingThings)
-        DrawMovingThings(eye);
+        DrawMovingThings(viewer, towardsSun);
 
     Describe(towardsSun);
     BindTexture(Unit::ShadowMap, _map->texture);
@@ -176,15 +198,20 @@ void SunShadows::BakeNear(Vec3 center) {
     _drawnOver = {{{}, _near.PixelSize()}};
 }
 
-void SunShadows::DrawMovingThings(Vec3 eye) {
+void SunShadows::DrawMovingThings(const View& viewer, Vec3 towardsSun) {
     std::erase_if(_coarse, [](const auto& entry) { return entry.first.expired(); });
     BeginHalf(*_map, _size / 2);
+    Vec3 eye = viewer.Position();
+    bool onlyInView = !MirrorNear(eye);
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         if (renderer->isStatic || !renderer->castShadows)
             continue;
         Bounds bounds = renderer->WorldBounds();
         float distance = Distance(eye, bounds.ClosestPoint(eye));
         if (distance > Min(NearReach, Length(bounds.Size()) * MovingReachPerSize))
+            continue;
+        // Behind the viewer, or with its shadow all beside the view, it is not missed.
+        if (!_near.Sees(bounds) || (onlyInView && !viewer.Sees(WithShadow(bounds, towardsSun))))
             continue;
         DrawCaster(*renderer, _near, distance);
 
@@ -245,7 +272,8 @@ void SunShadows::DrawCaster(const MeshRenderer& caster, const View& view, float 
     const std::shared_ptr<Mesh>& mesh = caster.isStatic ? detailed : CoarseMesh(detailed);
     // Both sides of what stands still: a roof or a wall may have only one.
     _device.SetState({.cull = !caster.isStatic});
-    _device.Use({"flat.vert", "flat.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());
+    // The map keeps depth alone, so nothing is shaded.
+    _device.Use({"flat.vert", "depth.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());
     for (int slot = 0; slot < std::min(mesh->SubMeshCount(), caster.MaterialCount()); ++slot) {
         const std::shared_ptr<Material>& material = caster.materials[slot];
         if (material && material->blending < Blending::Alpha && !material->onGround)

@@ -31,7 +31,8 @@ private:
     void BakeNear(Vec3 center);
     /// Draws some of what stands still into the next upper half, and takes it up once the viewer is near enough.
     void BakeAhead(Vec3 eye);
-    void DrawMovingThings(Vec3 eye);
+    /// Those whose shadow may fall within the viewer's sight.
+    void DrawMovingThings(const View& viewer, Vec3 towardsSun);
     void RestoreNear(const Rect& pixels);
     void Describe(Vec3 towardsSun);
 

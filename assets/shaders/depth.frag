@@ -1,0 +1,3 @@
+// Depth alone: the sun's map has no colour to write, so nothing is shaded.
+
+void main() {}

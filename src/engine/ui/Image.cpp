@@ -98,7 +98,7 @@ private:
 /// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel.
 void PaintBand(Painter& painter, Rect area, float radius, float width, Color color, float shade) {
     const float blur = painter.PixelSize() / 2;
-    Contours contours(area, radius, painter.PixelSize() / 5);
+    Contours contours(area, radius, painter.PixelSize() / 3);
     contours.Add(-blur, color.WithAlpha(0), shade);
     contours.Add(blur, color, shade);
     if (width > 0) {

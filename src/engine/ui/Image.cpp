@@ -6,13 +6,15 @@
 namespace engine::ui {
 namespace {
 
-/// Triangles between rounded rectangles that lie one inside the other.
+/// Triangles between rounded rectangles that lie one inside the other. A contour whose corners have shrunk to points
+/// keeps one point a corner, and no triangle without area is added.
 class Contours {
 public:
     /// Corners stray from a true arc by about `tolerance`.
     Contours(Rect area, float radius, float tolerance)
         : _area(area), _halfSide(Min(area.Size().x, area.Size().y) / 2), _radius(Min(radius, _halfSide)),
-          _steps(ClampInt(CeilToInt(Pi / 2 * std::sqrt(_radius / (8 * tolerance))), 1, 32)) {}
+          _steps(ClampInt(CeilToInt(Pi / 2 * std::sqrt(_radius / (8 * tolerance))), 1, 32)),
+          _samePoint(tolerance * 1e-3f) {}
 
     /// Adds the next contour, `inset` from the edge, and joins it to the one before.
     void Add(float inset, Color color, float shade = 1, float drop = 0) {
@@ -20,43 +22,75 @@ public:
         const float radius = Max(_radius - inset, 0);
         const Vec2 reach = _area.Size() / 2.f - (inset + radius);
         const std::array<Vec2, 4> corners = {reach, Vec2(-reach.x, reach.y), -reach, Vec2(reach.x, -reach.y)};
+        const Ring ring{.first = std::uint32_t(_vertices.size()), .perCorner = radius > 0 ? _steps + 1 : 1};
         for (int corner = 0; corner < 4; ++corner) {
-            for (int step = 0; step <= _steps; ++step) {
+            for (int step = 0; step < ring.perCorner; ++step) {
                 const float angle = (float(corner) + float(step) / float(_steps)) * Pi / 2;
                 const Vec2 point = _area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius;
                 const float brightness = Lerp(shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
                 _vertices.push_back({{point.x, point.y - drop, 0}, {}, color.Shaded(brightness)});
             }
         }
-        if (_vertices.size() > Points())
-            JoinLastTwo();
+        if (_last)
+            Join(*_last, ring);
+        _last = ring;
     }
 
     void FillLast() {
-        const auto first = std::uint32_t(_vertices.size()) - Points();
-        for (std::uint32_t i = 2; i < Points(); ++i)
-            _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+        for (int i = 2; i < 4 * _last->perCorner; ++i)
+            AddTriangle(_last->first, _last->first + i - 1, _last->first + i);
     }
 
     void Paint(Painter& painter) { painter.Triangles({}, std::move(_vertices), _indices); }
 
 private:
-    std::uint32_t Points() const { return 4 * (_steps + 1); }
+    struct Ring {
+        std::uint32_t first = 0;
+        int perCorner = 0;  ///< points
 
-    void JoinLastTwo() {
-        const auto inner = std::uint32_t(_vertices.size()) - Points();
-        const std::uint32_t outer = inner - Points();
-        for (std::uint32_t i = 0; i < Points(); ++i) {
-            const std::uint32_t next = (i + 1) % Points();
-            _indices.insert(_indices.end(),
-                            {outer + i, outer + next, inner + next, outer + i, inner + next, inner + i});
+        std::uint32_t At(int corner, int step) const { return first + std::uint32_t((corner % 4) * perCorner + step); }
+    };
+
+    // Corner by corner, then along the straight side to the next corner. A corner that is a point is the tip of a
+    // fan from the other contour's arc.
+    void Join(const Ring& outer, const Ring& inner) {
+        const int outerSteps = outer.perCorner - 1;
+        const int innerSteps = inner.perCorner - 1;
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int step = 0; step < Max(outerSteps, innerSteps); ++step) {
+                if (outerSteps == innerSteps) {
+                    AddQuad(outer.At(corner, step), outer.At(corner, step + 1), inner.At(corner, step + 1),
+                            inner.At(corner, step));
+                } else if (innerSteps == 0) {
+                    AddTriangle(outer.At(corner, step), outer.At(corner, step + 1), inner.At(corner, 0));
+                } else {
+                    AddTriangle(outer.At(corner, 0), inner.At(corner, step + 1), inner.At(corner, step));
+                }
+            }
+            AddQuad(outer.At(corner, outerSteps), outer.At(corner + 1, 0), inner.At(corner + 1, 0),
+                    inner.At(corner, innerSteps));
         }
+    }
+
+    void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+        AddTriangle(a, b, c);
+        AddTriangle(a, c, d);
+    }
+
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const auto apart = [&](std::uint32_t from, std::uint32_t to) {
+            return Distance(_vertices[from].position, _vertices[to].position) > _samePoint;
+        };
+        if (apart(a, b) && apart(b, c) && apart(c, a))
+            _indices.insert(_indices.end(), {a, b, c});
     }
 
     Rect _area;
     float _halfSide;
     float _radius;
-    int _steps;  ///< to a corner
+    int _steps;        ///< to a corner
+    float _samePoint;  ///< closer points are one
+    std::optional<Ring> _last;
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };
@@ -64,7 +98,7 @@ private:
 /// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel.
 void PaintBand(Painter& painter, Rect area, float radius, float width, Color color, float shade) {
     const float blur = painter.PixelSize() / 2;
-    Contours contours(area, radius, painter.PixelSize() / 5);
+    Contours contours(area, radius, painter.PixelSize() / 3);
     contours.Add(-blur, color.WithAlpha(0), shade);
     contours.Add(blur, color, shade);
     if (width > 0) {
@@ -143,10 +177,10 @@ void Image::PaintWhole(Painter& painter, Rect area) const {
 }
 
 void Image::PaintShape(Painter& painter, Rect area) const {
-    if (shape.shadowBlur > 0)
+    if (shape.shadowBlur > 0 && shape.shadow.a * color.a >= Painter::Invisible)
         PaintShadow(painter, area, shape, color.a);
     PaintBand(painter, area, shape.radius, shape.hollow, color, shape.shade);
-    if (shape.outlineWidth > 0)
+    if (shape.outlineWidth > 0 && shape.outline.a * color.a >= Painter::Invisible)
         PaintBand(painter, area, shape.radius, shape.outlineWidth, shape.outline.WithAlpha(shape.outline.a * color.a),
                   1);
 }

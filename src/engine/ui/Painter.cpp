@@ -7,8 +7,6 @@
 namespace engine::ui {
 namespace {
 
-constexpr float Invisible = 1.f / 255;
-
 float SideOf(const Vec4& plane, const DrawVertex& vertex) {
     return glm::dot(plane, Vec4(vertex.position, 1));
 }

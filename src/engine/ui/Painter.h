@@ -25,6 +25,8 @@ public:
         std::size_t _planesBefore;
     };
 
+    static constexpr float Invisible = 1.f / 255;  ///< an alpha below it shows nothing
+
     explicit Painter(DrawList& list, float pixelsPerWorldUnit = 1);
 
     /// The object and its active descendants, but for other canvases.

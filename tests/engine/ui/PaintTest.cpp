@@ -13,16 +13,29 @@ namespace {
 
 class CanvasPaint : public CanvasTest {
 protected:
-    /// The square pixels that the canvas covers, each weighted by its opacity.
-    static float Ink() {
+    static DrawList Overlay() {
         DrawList list;
         Graphics::DrawingOverlay(list);
-        float ink = 0;
+        return list;
+    }
+
+    /// In square pixels.
+    static std::vector<float> TriangleAreas(const DrawList& list) {
+        std::vector<float> areas;
         for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
-            const auto corner = [&](int n) { return list.Vertices()[list.Indices()[i + n]]; };
-            const float area =
-                Length(Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position)) / 2;
-            ink += area * (corner(0).color.a + corner(1).color.a + corner(2).color.a) / 3;
+            const auto corner = [&](int n) { return list.Vertices()[list.Indices()[i + n]].position; };
+            areas.push_back(Length(Cross(corner(1) - corner(0), corner(2) - corner(0))) / 2);
+        }
+        return areas;
+    }
+
+    /// The square pixels that the canvas covers, each weighted by its opacity.
+    static float Ink(const DrawList& list = Overlay()) {
+        const std::vector<float> areas = TriangleAreas(list);
+        float ink = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const auto alpha = [&](std::size_t n) { return list.Vertices()[list.Indices()[3 * i + n]].color.a; };
+            ink += areas[i] * (alpha(0) + alpha(1) + alpha(2)) / 3;
         }
         return ink;
     }
@@ -45,6 +58,39 @@ TEST_F(CanvasPaint, AFillShowsItsShareOfTheImage) {
         image.SetFill(fill);
         EXPECT_NEAR(Ink(), share * 10000, 20) << EnumName(mode) << " " << fill;
     }
+}
+
+TEST_F(CanvasPaint, ShapesCoverTheirAreaWithEveryTriangleShowing) {
+    const struct {
+        const char* name;
+        Shape shape;
+        float ink;
+    } cases[] = {
+        {"square", {}, 10000},
+        {"small corners", {.radius = 6}, 10000 - (4 - Pi) * 36},
+        {"disc", {.radius = Shape::Round}, Pi * 2500},
+        {"ring", {.radius = Shape::Round, .hollow = 10}, Pi * (2500 - 1600)},
+        {"frame with a square hole", {.radius = 30, .hollow = 40}, 10000 - (4 - Pi) * 900 - 400},
+    };
+    for (const auto& [name, shape, ink] : cases) {
+        image.shape = shape;
+        const DrawList list = Overlay();
+        EXPECT_NEAR(Ink(list), ink, ink / 100) << name;  // the corners are cut a little short
+        EXPECT_GT(std::ranges::min(TriangleAreas(list)), 1e-3f) << name;
+    }
+}
+
+TEST_F(CanvasPaint, AnUnseenTrimAddsNoTriangles) {
+    image.shape = {.radius = 8};
+    const std::size_t bare = Overlay().Indices().size();
+    image.shape = {.radius = 8, .outlineWidth = 2, .outline = Colors::Clear, .shadowBlur = 6};
+    image.color = Colors::White.WithAlpha(0.5f / 255);
+    EXPECT_EQ(Overlay().Indices().size(), 0u);
+    image.color = Colors::White;
+    const std::size_t shadowed = Overlay().Indices().size();
+    EXPECT_GT(shadowed, bare);
+    image.shape.shadow = Colors::Black.WithAlpha(0);
+    EXPECT_EQ(Overlay().Indices().size(), bare);
 }
 
 TEST_F(CanvasPaint, GroupsFadeAndClipsCut) {

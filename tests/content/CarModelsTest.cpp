@@ -113,6 +113,34 @@ TEST(SaloonModel, HullClearsTheWheelsAndTheBoxesInTheTrunk) {
     }
 }
 
+TEST(SaloonModel, MergesNoDetailOnTheOutsideWithinReachOfTheCameraThatFollowsIt) {
+    constexpr float FollowingReach = 9;  ///< metres from that camera to the farthest part of the car
+    const Model& body = Saloon::Body();
+    const auto firstMerged = [](const Model& model) {
+        EXPECT_FALSE(model.detailLevels.empty());
+        for (const MeshRenderer::DetailLevel& level : model.detailLevels) {
+            // The lamps and the paint keep their slots.
+            EXPECT_EQ(level.mesh->SubMeshCount(), model.mesh->SubMeshCount());
+            EXPECT_LE(level.mesh->TriangleCount(), model.mesh->TriangleCount());
+        }
+        return model.detailLevels.empty() ? Infinity : model.detailLevels.front().distance;
+    };
+    EXPECT_GE(firstMerged(body), FollowingReach);
+
+    int mergedNear = 0;
+    for (const Saloon::Detail& detail : Saloon::Details()) {
+        SCOPED_TRACE(detail.id);
+        if (firstMerged(detail.model) >= FollowingReach)
+            continue;
+        ++mergedNear;
+        const Bounds place =
+            Bounds::Around({}, detail.size).Transformed(Compose(detail.slot.position, detail.slot.rotation));
+        EXPECT_TRUE(body.mesh->bounds.Contains(place.min) && body.mesh->bounds.Contains(place.max))
+            << "it shows outside the body";
+    }
+    EXPECT_GT(mergedNear, 0);
+}
+
 TEST(CarModels, EachIsDentableAndHasEveryLampInBothForms) {
     for (CarKind kind : AllKinds) {
         SCOPED_TRACE(int(kind));

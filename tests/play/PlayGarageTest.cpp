@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "foundation/context/RuntimeServices.h"
@@ -384,5 +385,60 @@ TEST_F(PlayGarage, ADemonstrationThatChangesTheSettingsPutsThemBack) {
     EXPECT_EQ(settings.behaviorSelectedIndex, behavior);
     EXPECT_EQ(settings.mobileController, steering);
 }
+
+/// A shape of screen on which to show the car off.
+struct ScreenShape {
+    const char* name;
+    Vec2 size;
+};
+
+class PlayGarageFraming : public PlayGarage, public testing::WithParamInterface<ScreenShape> {
+protected:
+    /// Half the saloon's length, bumpers and all: as the camera circles, its ends reach this far either side.
+    static constexpr float HalfLength = 2.35f;
+
+    /// Where the shown car's middle is on the screen, in pixels from the lower left.
+    static Vec2 MiddleOnScreen() { return Vec2(Camera::Main()->WorldToScreen(Middle())); }
+    /// How far across the screen its ends reach from its middle, whichever way the camera looks at it.
+    static float ReachOnScreen() {
+        const Camera& camera = *Camera::Main();
+        const Vec3 end = Middle() + camera.Owner().Right() * HalfLength;
+        return camera.WorldToScreen(end).x - MiddleOnScreen().x;
+    }
+    static Rect ScreenRectOf(std::string_view page, std::string_view name) {
+        const auto& screen = *Scene::Find<Pelto_UI_MainMenuManager>();
+        const std::map<std::string_view, int> pages{{"main", 0}, {"customize", 1}, {"drive", 2}};
+        return ui::ScreenRect(screen.panels.at(pages.at(page))->Descendant(name));
+    }
+
+private:
+    static Vec3 Middle() { return Shown().Owner().PointToWorld({0, 0.7f, 0}); }
+};
+
+TEST_P(PlayGarageFraming, TheShownCarTurnsInTheRoomThatEachPageLeaves) {
+    const Vec2 size = GetParam().size;
+    player.Start({.scene = "Garage", .size = size});
+    EnterShowroom();
+
+    player.Tap("Customize");
+    player.Wait(1.5f);
+    const Rect items = ScreenRectOf("customize", "Items");
+    const float topBar = ui::ScreenRect(*Scene::FindObject("Fund")).min.y;
+    EXPECT_GT(MiddleOnScreen().y, items.max.y) << "above the items along the foot";
+    EXPECT_LT(MiddleOnScreen().y, topBar);
+
+    player.Tap("Back");
+    player.Wait(0.5f);
+    player.Tap("Drive");
+    player.Wait(1.5f);
+    const Rect places = ScreenRectOf("drive", "Places");
+    EXPECT_LT(MiddleOnScreen().x + ReachOnScreen(), places.min.x) << "clear of the places to drive, at any angle";
+    EXPECT_GT(MiddleOnScreen().x - ReachOnScreen(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayGarageFraming,
+                         testing::Values(ScreenShape{"Usual", {1280, 720}}, ScreenShape{"Narrow", {1280, 960}},
+                                         ScreenShape{"Wide", {1680, 720}}),
+                         [](const testing::TestParamInfo<ScreenShape>& info) { return info.param.name; });
 
 }  // namespace

@@ -452,4 +452,23 @@ TEST_F(PlayWorkshop, TheSceneCanBeLeftWhileDrivingAndEnteredAgain) {
     mechanic.DriveAhead(5);
 }
 
+TEST_F(PlayWorkshop, EachMissingDetailShowsAboveTheFloorAsSoonAsItIsPickedUp) {
+    player.Start();
+    for (const Models::Saloon::Detail& detail : Models::Saloon::Details()) {
+        if (!detail.missingAtFirst)
+            continue;
+        // The mechanic still looks down at where it lay, as a player does.
+        mechanic.PickUp(detail.id);
+        player.Wait(0.5f);
+        const std::vector<MeshRenderer*> meshes = Mechanic::Held()->Owner().GetAllInChildren<MeshRenderer>();
+        Bounds held = meshes.front()->WorldBounds();
+        for (const MeshRenderer* mesh : meshes)
+            held.Include(mesh->WorldBounds());
+        const float floor = Body().Position().y;  // the player stands on it
+        EXPECT_GT(held.Center().y, floor) << detail.id << " sinks into the floor";
+        mechanic.Use(Drop);
+        player.Wait(0.5f);
+    }
+}
+
 }  // namespace

@@ -33,6 +33,18 @@ Mirn_CarController* Find(const std::function<bool(const Mirn_CarController&)>& c
     return nullptr;
 }
 
+/// No other traffic car stands in the lane within that many metres behind this one, where the player's car would go.
+bool RoomBehind(const Mirn_CarController& car, float metres) {
+    const Object& body = car.Owner();
+    return std::ranges::none_of(Mirn_SceneManager::Instance().allVehicles, [&](const Mirn_CarController* other) {
+        if (!other || other == &car)
+            return false;
+        const Vec3 offset = other->Owner().Position() - body.Position();
+        const float behind = -Dot(offset, body.Forward());
+        return behind > 0 && behind < metres + 6 && std::abs(Dot(offset, body.Right())) < 3;
+    });
+}
+
 /// Puts the player's car in the lane a few metres behind a traffic car, so that the chase camera looks at it.
 void FollowBehind(const Mirn_CarController& car, float metres) {
     const Object& body = car.Owner();
@@ -73,7 +85,8 @@ const tour::Chapter Traffic("traffic", [](tour::Tourist& player) {
     PhotographFirst(
         player, "a car at a red light", "red-light",
         [](const Mirn_CarController& car) {
-            return car.stoppedForReason && !car.raycastedVehicle && car.raycastHitDistance > 0 && car.currentSpeed < 1;
+            return car.stoppedForReason && !car.raycastedVehicle && car.raycastHitDistance > 0 &&
+                   car.currentSpeed < 1 && RoomBehind(car, 30);
         },
         9);
 });

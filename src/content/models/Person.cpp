@@ -62,7 +62,9 @@ Model Person(const PersonLook& look) {
     person += Coat(look);
     person += Arms(look);
     person += Head(look);
-    return person.BakeOcclusion();
+    // From afar, detail finer than the cell merges: a cell stays under a pixel at the medium quality.
+    constexpr std::pair<float, float> DistantCells[] = {{30, 0.05f}, {70, 0.12f}};
+    return Model(person.BakeOcclusion()).WithDistantForms(DistantCells);
 }
 
 }  // namespace Tavrin::Models

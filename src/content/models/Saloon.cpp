@@ -25,32 +25,41 @@ constexpr const char* Radiator = "Radiator";
 
 constexpr Occlusion Crevices{.reach = 0.06f, .strength = 0.5f};
 
+/// From each distance on, in metres, detail finer than the cell merges. Merged vertices crease glossy paint, so the
+/// outside keeps its detail as far as the camera that follows the car stays; a lower quality reaches less far, and
+/// there the merging starts behind the car.
+constexpr std::pair<float, float> OutsideCells[] = {{10, 0.02f}, {20, 0.04f}};
+/// What the shut body hides, or shows only through its glass, is matte or small, and merges from nearer on: a cell
+/// stays under two pixels at the default quality, where the same detail lying loose on a bench would show.
+constexpr std::pair<float, float> InsideCells[] = {{6, 0.02f}, {12, 0.04f}};
+
 /// Turns a detail about its upright, and then tips its top toward the viewer.
 Vec3 Seen(float yaw, float tip) {
     return EulerAngles(Euler(-tip, 0, 0) * Euler(0, yaw, 0));
 }
 
 /// Completes a detail from its shape in car space: the slot lies at the shape's middle.
-Detail Fitted(Detail detail, Shape shape) {
+Detail Fitted(Detail detail, Shape shape, std::span<const std::pair<float, float>> distantCells = OutsideCells) {
     const Bounds extent = shape.Extent();
     detail.slot.position = extent.Center();
     detail.size = extent.Size();
-    detail.model = shape.Move(-extent.Center());
+    detail.model = Model(shape.Move(-extent.Center())).WithDistantForms(distantCells);
     return detail;
 }
 
 /// Completes a detail that spins about its own origin.
-Detail Spinning(Detail detail, const Shape& shape) {
+Detail Spinning(Detail detail, const Shape& shape,
+                std::span<const std::pair<float, float>> distantCells = OutsideCells) {
     const Bounds extent = shape.Extent();
     detail.size = 2.f * glm::max(-extent.min, extent.max);
-    detail.model = shape;
+    detail.model = Model(shape).WithDistantForms(distantCells);
     return detail;
 }
 
 void AddEngineBay(std::vector<Detail>& details) {
     const auto add = [&](Detail detail, Shape shape) {
         detail.missingAtFirst = true;
-        details.push_back(Fitted(std::move(detail), shape.BakeOcclusion(Crevices)));
+        details.push_back(Fitted(std::move(detail), shape.BakeOcclusion(Crevices), InsideCells));
     };
     add({.id = Block, .required = true, .mass = 40, .shownAngle = Seen(120, 32)}, EngineParts::Block());
     add({.id = Head, .parents = {Block}, .required = true, .mass = 14, .shownAngle = Seen(-65, 32)},
@@ -102,10 +111,10 @@ void AddCabin(std::vector<Detail>& details) {
     const Shape seat = cabin.FrontSeat().BakeOcclusion(Crevices);
     const Vec3 facingViewer(10, 150, 0);
     details.push_back(Fitted({.id = "Driver Seat", .required = true, .mass = 12, .shownAngle = facingViewer},
-                             OnSide(Side::Left, seat)));
-    details.push_back(Fitted({.id = "Passenger Seat", .mass = 12, .shownAngle = facingViewer}, seat));
-    details.push_back(
-        Fitted({.id = "Rear Seat", .mass = 18, .shownAngle = facingViewer}, cabin.RearSeat().BakeOcclusion(Crevices)));
+                             OnSide(Side::Left, seat), InsideCells));
+    details.push_back(Fitted({.id = "Passenger Seat", .mass = 12, .shownAngle = facingViewer}, seat, InsideCells));
+    details.push_back(Fitted({.id = "Rear Seat", .mass = 18, .shownAngle = facingViewer},
+                             cabin.RearSeat().BakeOcclusion(Crevices), InsideCells));
     details.push_back(Spinning({.id = Ids::SteeringWheel,
                                 .required = true,
                                 .mass = 2,
@@ -218,14 +227,15 @@ const CarLayout& Layout() {
 }
 
 const Model& Body() {
-    static const Model body = Coachwork(Style)
-                                  .Shell()
-                                  .Add(Glasshouse(Style).Shell())
-                                  .Add(Fittings(Style).Fixed())
-                                  .Add(Cabin(Style).Fixed())
-                                  .Add(Chassis::Structure(Style))
-                                  .Add(Chassis::RunningGear(Style))
-                                  .Add(Chassis::SaloonEquipment());
+    static const Model body = Model(Coachwork(Style)
+                                        .Shell()
+                                        .Add(Glasshouse(Style).Shell())
+                                        .Add(Fittings(Style).Fixed())
+                                        .Add(Cabin(Style).Fixed())
+                                        .Add(Chassis::Structure(Style))
+                                        .Add(Chassis::RunningGear(Style))
+                                        .Add(Chassis::SaloonEquipment()))
+                                  .WithDistantForms(OutsideCells);
     return body;
 }
 
@@ -247,8 +257,9 @@ const Model& Stand() {
 }
 
 const Model& SportCarburettor() {
-    static const Model model =
-        EngineParts::SportCarburettor().BakeOcclusion(Crevices).Move(-DetailNamed(Ids::Carburettor).slot.position);
+    static const Model model = Model(EngineParts::SportCarburettor().BakeOcclusion(Crevices).Move(
+                                         -DetailNamed(Ids::Carburettor).slot.position))
+                                   .WithDistantForms(InsideCells);
     return model;
 }
 

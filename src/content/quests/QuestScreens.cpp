@@ -11,6 +11,7 @@ namespace {
 
 using namespace UI::Quests;
 
+constexpr int MarkerOrder = -20;   ///< under every control, so that a marker never covers a button
 constexpr int HudOrder = 6;        ///< above the player's controls and the mission HUD
 constexpr int MenuOrder = 45;      ///< above the seller's screen, below the windows
 constexpr float BadgeWidth = 470;  ///< clear of the mission gauges at the top
@@ -91,11 +92,11 @@ void AddMoneyBar(Object& screen) {
 }  // namespace
 
 QuestUIController& AddQuestScreens(Object& player) {
+    ui::MarkerSystem& markers = AddMarkerSystem(AddSafeArea(AddCanvas("Quest Markers", MarkerOrder)));
+    markers.player = player;
+
     Object& canvas = AddCanvas("Quest HUD", HudOrder);
     Object& screen = AddSafeArea(canvas);
-    ui::MarkerSystem& markers = AddMarkerSystem(screen);
-    markers.player = player;
-    markers.Owner().SetSiblingIndex(0);
 
     auto& controller = canvas.Add<QuestUIController>();
     controller._hudWidget = AddBadge(screen);

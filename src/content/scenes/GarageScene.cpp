@@ -7,14 +7,17 @@
 #include "driving_modes/core/Pelto_SceneManager.h"
 #include "driving_modes/garage/Pelto_Camera_Orbit.h"
 #include "driving_modes/garage/Pelto_MainMenuManager.h"
+#include "driving_modes/garage/Pelto_UI_MainMenuManager.h"
 #include "driving_modes/missions/Pelto_MissionPlaces.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
 #include "engine/geometry/Shapes.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Inspect.h"
 #include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
@@ -30,15 +33,17 @@ constexpr float DeckHeight = 0.18f;
 constexpr float DeckRadius = 3.8f;
 
 const Surface Floor = Models::Coat(0x2a2d33, Models::Finish::Satin);
-const Surface Wall = Models::Coat(0x56607a);
-const Surface Panel = Models::Coat(0x34435f);
+const Surface TileColour = Models::Coat(0x34373e, Models::Finish::Gloss);
+const Surface Wall = Models::Coat(0x6a7590);
+const Surface Panel = Models::Coat(0x3e4e6c);
 const Surface Trim = Models::Coat(0xd9a441, Models::Finish::Metal);
 const Surface Lamp = Models::Coat(0xfff1d6, Models::Finish::Glow);
 
 Shape Deck() {
     Shape deck = Cone(DeckRadius, DeckRadius, DeckHeight, 48).Paint(Models::Coat(0x1c1f24, Models::Finish::Satin));
-    deck += Cone(DeckRadius + 0.08f, DeckRadius + 0.08f, 0.05f, 48).Paint(Trim).Move(0, DeckHeight - 0.05f, 0);
-    deck += Cone(DeckRadius - 0.15f, DeckRadius - 0.15f, 0.01f, 48)
+    // Each layer stands a little above the one below, so that no two tops share a plane and flicker.
+    deck += Cone(DeckRadius + 0.08f, DeckRadius + 0.08f, 0.06f, 48).Paint(Trim).Move(0, DeckHeight - 0.05f, 0);
+    deck += Cone(DeckRadius - 0.15f, DeckRadius - 0.15f, 0.02f, 48)
                 .Paint(Models::Coat(0x30343b, Models::Finish::Satin))
                 .Move(0, DeckHeight, 0);
     return deck;
@@ -46,6 +51,15 @@ Shape Deck() {
 
 Shape Hall() {
     Shape hall = Box({2 * HallHalf, 0.2f, 2 * HallHalf}).Paint(Floor).Move(0, -0.1f, 0);
+    // Polished tiles in a chequer, so that the floor runs off into the room and does not read as the dark.
+    constexpr int Tiles = 14;
+    constexpr float Tile = 2 * HallHalf / Tiles;
+    for (int row = 0; row < Tiles; ++row) {
+        for (int column = row % 2; column < Tiles; column += 2)
+            hall += Box({Tile, 0.004f, Tile})
+                        .Paint(TileColour)
+                        .Move((column + 0.5f) * Tile - HallHalf, 0.002f, (row + 0.5f) * Tile - HallHalf);
+    }
     // Three walls of panels, and a glass front behind the camera's usual place.
     for (int side = 0; side < 3; ++side) {
         Shape wall = Box({2 * HallHalf, HallHeight, 0.3f}).Paint(Wall).Move(0, HallHeight / 2, HallHalf);
@@ -104,7 +118,63 @@ void AddHall() {
     AddLights(hall);
 }
 
-void AddCamera(Object& focus) {
+/// Slides the orbiting camera, without turning it, so that the car turns in the room that the open page's panels
+/// leave and not under them: beside a panel down one side, or above a panel along the foot of the screen.
+class InTheFreeRoom : public Component {
+public:
+    Ref<Pelto_Camera_Orbit> orbit;
+    Ref<Object> topBar;                   ///< the car stays below it
+    std::vector<Ref<Object>> sidePanels;  ///< down one side of the screen
+    std::vector<Ref<Object>> lowPanels;   ///< along the foot of the screen, with the car above their middle
+    Vec3 offset;                          ///< the orbit's own
+    float distance = 0;                   ///< the orbit's own, on a screen of the usual shape or wider
+    Vec2 shift;                           ///< metres along the camera's right and up
+    FIELDS(InTheFreeRoom, orbit, topBar, sidePanels, lowPanels, offset, distance, shift)
+
+private:
+    static constexpr float Glide = 6;               ///< of the way per second
+    static constexpr float UsualAspect = 16.f / 9;  ///< the panels leave the car room enough on it
+
+    /// Where on the screen the car should turn, in pixels; the middle when no panel is in the way.
+    Vec2 FreeMiddle(Vec2 screen) const {
+        Vec2 middle = screen / 2.f;
+        for (const Ref<Object>& panel : sidePanels) {
+            if (!panel || !panel->ActiveInHierarchy())
+                continue;
+            const Rect rect = ui::ScreenRect(*panel);
+            middle.x = rect.Center().x > screen.x / 2 ? rect.min.x / 2 : (rect.max.x + screen.x) / 2;
+        }
+        for (const Ref<Object>& panel : lowPanels) {
+            if (!panel || !panel->ActiveInHierarchy())
+                continue;
+            const Rect rect = ui::ScreenRect(*panel);
+            const float top = topBar ? ui::ScreenRect(*topBar).min.y : screen.y;
+            middle = {rect.Center().x, (rect.max.y + top) / 2};
+        }
+        return middle;
+    }
+
+    /// The orbit reads its offset late in the frame, after this.
+    void OnFrame() override {
+        if (!orbit)
+            return;
+        const Camera* lens = orbit->Owner().Get<Camera>();
+        Vec2 wanted;
+        if (lens && lens->PixelSize().x > 0 && lens->PixelSize().y > 0) {
+            // A narrower screen keeps the side panels as wide, so the car stands further off to fit between them.
+            orbit->distance = distance * Max(1.f, UsualAspect / lens->Aspect());
+            // The target is at the orbit's distance; at that depth half the picture spans this many metres.
+            const float halfHeight = orbit->distance * std::tan(Radians(lens->fieldOfView) / 2);
+            const Vec2 half(halfHeight * lens->Aspect(), halfHeight);
+            const Vec2 screen = lens->PixelSize();
+            wanted = (Vec2(1) - 2.f * FreeMiddle(screen) / screen) * half;
+        }
+        shift += (wanted - shift) * Clamp01(Time::Delta() * Glide);
+        orbit->offset = offset + Euler(orbit->y_Smoothed, orbit->x_Smoothed, 0) * Vec3(shift.x, shift.y, 0);
+    }
+};
+
+Pelto_Camera_Orbit& AddCamera(Object& focus) {
     Object& camera = Object::Create("Main Camera");
     camera.SetPosition({0, 2.5f, -7.5f});
     camera.SetTag(Camera::MainTag);
@@ -116,6 +186,7 @@ void AddCamera(Object& focus) {
     orbit.distance = 11;
     orbit.yMinLimit = 6;
     orbit.yMaxLimit = 35;
+    return orbit;
 }
 
 }  // namespace
@@ -129,8 +200,15 @@ void BuildGarageScene() {
     Object& spot = root.AddChild("Pelto_SpawnPoint", {0, DeckHeight + 0.05f, 0}, Euler(0, 200, 0));
     auto& garage = root.AddChild("Pelto_MainMenuManager").Add<Pelto_MainMenuManager>();
     garage.spawnPoint = spot.Add<Pelto_SpawnPoint>();
-    AddCamera(root.AddChild("Focus", {0, 1.2f, 0}));
-    AddGarageScreen();
+    Pelto_Camera_Orbit& orbit = AddCamera(root.AddChild("Focus", {0, 1.2f, 0}));
+    const Pelto_UI_MainMenuManager& screen = AddGarageScreen();
+    auto& framing = orbit.Owner().Add<InTheFreeRoom>();
+    framing.orbit = orbit;
+    framing.offset = orbit.offset;
+    framing.distance = orbit.distance;
+    framing.topBar = screen.Owner().Descendant("Fund");
+    framing.sidePanels = {screen.panels.back()->Descendant("Places")};
+    framing.lowPanels = {screen.panels.at(1)->Descendant("Items")};
 }
 
 }  // namespace Tavrin::Content

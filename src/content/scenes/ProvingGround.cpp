@@ -53,7 +53,7 @@ constexpr Patch Patches[] = {
     {Ground::Asphalt, {{-8, -40}, {8, StraightEnd}}, {3, -20}, 0x44474e, 0x5c6068},
     {Ground::PackedSnow, {{8, -40}, {120, 160}}, {Junction.x - 3, -30}, 0xb9c3d4, 0xe2e8f2},
     {Ground::Ice, {{-120, -40}, {-8, 160}}, {-60, -30}, 0x7fa9c6, 0xb7d5e6, 0.85f},
-    {Ground::Concrete, {{-40, -90}, {40, -40}}, {0, -80}, 0x8b8a87, 0xa5a4a0},
+    {Ground::Concrete, {{-40, -90}, {40, -40}}, {0, -80}, 0x80868f, 0x9ba1aa},
 };
 
 Vec3 OnGround(Vec2 point, float height = 0) {

@@ -82,6 +82,20 @@ private:
     }
 };
 
+/// Shows its target only while the cart holds something to clear.
+class WhileTheCartHoldsAny : public Component {
+public:
+    Ref<Object> rows;
+    Ref<Object> target;
+    FIELDS(WhileTheCartHoldsAny, rows, target)
+
+private:
+    void OnLateFrame() override {
+        if (rows && target)
+            target->SetActive(std::ranges::any_of(rows->Children(), &Object::ActiveSelf));
+    }
+};
+
 template <class Method>
 ui::Button& OnScreen(ui::Button& button, Pelto_UI_MainMenuManager& screen, Method method) {
     button.Clicked.Author(screen, method);
@@ -381,8 +395,11 @@ void AddCart(Pelto_UI_MainMenuManager& screen, Object& page) {
                  screen, &Pelto_UI_MainMenuManager::PurchaseCart)
             .Owner();
     screen.purchaseCartButton->SetActive(false);
-    OnScreen(AddIconButton(pay, "Clear", {.icon = "delete", .tone = Tone::Danger}), screen,
-             &Pelto_UI_MainMenuManager::ClearCart);
+    ui::Button& clear = OnScreen(AddIconButton(pay, "Clear", {.icon = "delete", .tone = Tone::Danger}), screen,
+                                 &Pelto_UI_MainMenuManager::ClearCart);
+    auto& shown = pay.Add<WhileTheCartHoldsAny>();
+    shown.rows = rows;
+    shown.target = clear.Owner();
 }
 
 Object& AddCustomizePage(Pelto_UI_MainMenuManager& screen, Object& area, Object& mainPage) {

@@ -21,6 +21,9 @@ constexpr float Ground = -0.1f;  ///< the valley floor, between the roads
 constexpr float Footing = 0.6f;  ///< how far walls reach below it, so that nothing floats over a drift
 constexpr float BuildingCell = 100, BuildingsSeenFrom = 520;
 constexpr float TreeCell = 160, TreesSeenFrom = 300;
+/// From each distance on, in metres, the buildings' detail finer than the cell merges: a cell stays near a pixel at
+/// the default quality. A tree has too few corners to lose any.
+constexpr std::pair<float, float> BuildingCells[] = {{150, 0.3f}};
 
 constexpr std::array WoodColors{Coat(0x8e3b30), Coat(0x9c7a3c), Coat(0x4f6b7a),
                                 Coat(0x6b4a35), Coat(0x5d7a55), Coat(0xa8654a)};
@@ -269,7 +272,8 @@ Shape Birch(Random& random) {
 /// nothing.
 class Scenery {
 public:
-    Scenery(float cell, float drawDistance) : _cell(cell), _drawDistance(drawDistance) {}
+    Scenery(float cell, float drawDistance, std::span<const std::pair<float, float>> distantCells = {})
+        : _cell(cell), _drawDistance(drawDistance), _distantCells(distantCells) {}
 
     void Add(const Shape& thing, Vec3 position, Quat rotation = {}, float scale = 1) {
         const glm::ivec2 key(glm::floor(Vec2(position.x, position.z) / _cell));
@@ -278,13 +282,15 @@ public:
 
     void Show(Object& parent, const std::string& name) const {
         for (const auto& [key, shape] : _cells) {
-            AddStill(parent, fmt::format("{} {} {}", name, key.first, key.second), shape).drawDistance = _drawDistance;
+            const Models::Model model = Models::Model(shape).WithDistantForms(_distantCells);
+            AddStill(parent, fmt::format("{} {} {}", name, key.first, key.second), model).drawDistance = _drawDistance;
         }
     }
 
 private:
     float _cell;
     float _drawDistance;
+    std::span<const std::pair<float, float>> _distantCells;
     std::map<std::pair<int, int>, Shape> _cells;
 };
 
@@ -468,7 +474,7 @@ void AddBlocks(Object& town) {
     Random random(11);
     for (const Block& block : Blocks) {
         Object& object = blocks.AddChild(std::string(ToText(block.face)));
-        Scenery look(BuildingCell, BuildingsSeenFrom);
+        Scenery look(BuildingCell, BuildingsSeenFrom, BuildingCells);
         switch (block.face) {
         case Face::Houses:
             FillHouses(object, look, plot, block, random);

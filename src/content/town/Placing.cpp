@@ -12,6 +12,7 @@ MeshRenderer& AddStill(Object& parent, std::string name, const Models::Model& mo
     return parent.AddChild(std::move(name)).Add<MeshRenderer>([&](MeshRenderer& renderer) {
         renderer.mesh = model.mesh;
         renderer.materials = model.materials;
+        renderer.detailLevels = model.detailLevels;
         renderer.isStatic = true;
     });
 }

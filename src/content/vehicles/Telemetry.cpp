@@ -11,11 +11,13 @@ namespace Tavrin::Content {
 namespace {
 
 constexpr int CanvasOrder = 35;
-constexpr float ColumnWidth = 168;
+constexpr float ColumnWidth = 156;
+/// Above the speedometer at the foot of the screen, and short of the buttons down the right side.
+constexpr float Lift = 188;
 
 Zelk_Telemetry::Text Line(Object& column, std::string name) {
     return AddText(column, std::move(name), "",
-                   {.at = Sized({}, {ColumnWidth, 19}), .type = Type::Caption, .size = 16, .oneLine = true});
+                   {.at = Sized({}, {ColumnWidth, 19}), .type = Type::Caption, .size = 15, .oneLine = true});
 }
 
 }  // namespace
@@ -24,7 +26,7 @@ Object& AddTelemetry() {
     Object& canvas = AddCanvas("Telemetry", CanvasOrder);
     Object& screen = AddSafeArea(canvas);
     Object& row =
-        AddRow(screen, "Columns", {.at = Inset(ui::Anchor::BottomLeft, {0, 120}), .tone = Tone::Glass, .spacing = 8});
+        AddRow(screen, "Columns", {.at = Inset(ui::Anchor::BottomLeft, {0, Lift}), .tone = Tone::Glass, .spacing = 8});
     auto& telemetry = canvas.Add<Zelk_Telemetry>();
 
     Object& drive = AddColumn(row, "Drive", {.spacing = 0});

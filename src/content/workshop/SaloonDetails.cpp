@@ -21,10 +21,15 @@ std::string ResourceOf(std::string_view id) {
     return "Details/" + std::string(id);
 }
 
+/// Metres ahead of the eyes at the most. Held further out, a panel as large as the hood sinks into the floor while the
+/// player still looks down at where it lay.
+constexpr float MostReach = 1.25f;
+
 /// Low and to the right, clear of the crosshair. The larger it is, the further out and down it goes.
 Vec3 HoldOffsetFor(Vec3 size, Vec3 shownAngle) {
     const Vec3 shown = Bounds::Around({}, size).Transformed(Compose({}, Euler(shownAngle))).Size();
-    return {0.12f + 0.4f * shown.x, -0.1f - 0.45f * shown.y, 0.42f + 0.5f * shown.z + 0.55f * Max(shown.x, shown.y)};
+    const float reach = 0.42f + 0.5f * shown.z + 0.55f * Max(shown.x, shown.y);
+    return {0.12f + 0.4f * shown.x, -0.1f - 0.45f * shown.y, Min(reach, MostReach)};
 }
 
 void MakeCarriable(Car::DetachedDetailView& view, Vec3 size, float mass, Vec3 shownAngle) {

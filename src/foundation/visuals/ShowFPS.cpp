@@ -26,6 +26,9 @@ int ShowFPS::FontSize() const {
 
 void ShowFPS::OnLateFrame() {
     deltaTime += (Time::Delta() - deltaTime) * Smoothing;
-    ui::DrawLabel(Text(), {{0, 0}, Screen::size}, {.size = float(FontSize()), .align = Corners.at(int(textAnchor))},
+    // Kept off the very edge by one line's height, which is about the margin of the other corner items.
+    const float size = float(FontSize());
+    const Vec2 margin(size);
+    ui::DrawLabel(Text(), {margin, Screen::size - margin}, {.size = size, .align = Corners.at(int(textAnchor))},
                   Inks.at(int(fpsTextColor)));
 }

@@ -80,6 +80,25 @@ TEST_F(QueryTest, OverlapsAreExactAndNotByBounds) {
     EXPECT_THAT(Physics::OverlapSphere({}, 0.1f), UnorderedElementsAre(&diamond));
 }
 
+TEST_F(QueryTest, AProbeWithinATurnedBoxAwayFromTheOriginOverlapsIt) {
+    // A long, thin box: its bounds in the world's axes hold much that lies outside it.
+    const Vec3 center(30, 2, -7);
+    const Quat turn = Euler(0, 30, 20);
+    Collider& plank = AddBlock(center, {8, 1, 1}, turn);
+    const struct {
+        Vec3 local;  ///< of the probe's centre, in the plank's axes
+        bool overlaps;
+    } probes[] = {{{0, 0, 0}, true},     {{3.6f, 0, 0}, true},  {{-3.6f, 0.2f, -0.2f}, true}, {{0, 0.6f, 0}, true},
+                  {{0, 0.9f, 0}, false}, {{3, 0, 0.9f}, false}, {{4.5f, 0, 0}, false}};
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(testing::PrintToString(probe.local));
+        const Vec3 at = center + turn * probe.local;
+        EXPECT_EQ(Physics::OverlapSphere(at, 0.25f).size(), probe.overlaps ? 1u : 0u);
+        EXPECT_EQ(Physics::OverlapBox(at, Vec3(0.2f), turn).size(), probe.overlaps ? 1u : 0u);
+    }
+    EXPECT_THAT(Physics::OverlapSphere(center, 0.25f), UnorderedElementsAre(&plank));
+}
+
 TEST_F(QueryTest, TheTerrainIsWhereItIsDrawn) {
     auto data = std::make_shared<TerrainData>();
     data->size = {64, 10, 32};

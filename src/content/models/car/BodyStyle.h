@@ -60,4 +60,8 @@ enum class Side { Left, Right };
 engine::Shape OnSide(Side side, engine::Shape right);
 engine::Shape OnBothSides(const engine::Shape& right);
 
+/// A mirror's glass, upright and facing -z: the pale sky that it catches above and the darker road below, so that it
+/// reads as a mirror and not as a grey slab.
+engine::Shape MirrorGlass(engine::Vec2 size);
+
 }  // namespace Tavrin::Models

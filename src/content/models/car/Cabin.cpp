@@ -231,7 +231,7 @@ Shape Cabin::Controls() const {
 Shape Cabin::Overhead() const {
     const Vec3 header = Glasshouse(_style).OnScreen(_style.pillars.front(), 0, 1);
     Shape overhead = Box({0.19f, 0.055f, 0.02f}, 0.009f).Paint(Palette::Black);
-    overhead += Card({0.172f, 0.038f}).Move(0, 0, -0.012f).Paint(Palette::Chrome.Colored(Color::Hex(0x9fb4c4)));
+    overhead += MirrorGlass({0.172f, 0.038f}).Move(0, 0, -0.012f);
     overhead.Turn(0, 14, 0).Move(0, -0.07f, 0.01f);
     overhead += Rod({0, -0.06f, 0.015f}, {0, 0, -0.03f}, 0.006f, 5).Paint(Palette::Black);
     overhead += Box({0.32f, 0.014f, 0.12f}, 0.006f)

@@ -202,8 +202,9 @@ Shape Fittings::Sockets() const {
 Shape Fittings::Mirror() const {
     const Vec3 foot = _coachwork.OnFlank(_style.Cowl() + 0.035f, _style.belt - 0.015f);
     const Vec3 head(0.1f, 0.1f, -0.03f);
-    Shape mirror = Box({0.13f, 0.085f, 0.03f}, Bevel(0.013f)).Paint(_style.Trim());
-    mirror += Card({0.104f, 0.06f}).Move(0, 0, -0.017f).Paint(Palette::Chrome.Colored(Color::Hex(0x9fb4c4)));
+    // A dark housing: a bright one reads as a grey block from the driver's seat.
+    Shape mirror = Box({0.13f, 0.085f, 0.03f}, Bevel(0.013f)).Paint(Palette::Black);
+    mirror += MirrorGlass({0.104f, 0.06f}).Move(0, 0, -0.017f);
     mirror.Turn(0, 12, 0).Move(head);
     return mirror.Add(Rod({-0.01f, -0.01f, 0}, head + Vec3(-0.02f, -0.02f, 0.01f), 0.009f, 5).Paint(_style.Trim()))
         .Move(foot);

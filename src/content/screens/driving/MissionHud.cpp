@@ -19,6 +19,7 @@ constexpr int CanvasOrder = 5;
 // Distances below the top margin, which leave room for the minimap and the money bar.
 constexpr float ToastDrop = 96;
 constexpr float StatusDrop = 312;
+constexpr float GaugesShift = 24;
 /// The scores hang under the minimap, in line with its right edge: the column of buttons at the right edge runs down
 /// past it.
 constexpr Vec2 ScoresShift = MinimapShift + Vec2(0, MinimapSize + Metrics::Gap);
@@ -42,7 +43,8 @@ Gauge AddGauge(Object& row, std::string name, std::string_view icon, Color color
 }
 
 void AddMissionGauges(Pelto_UI_Manager& hud, Object& screen) {
-    Object& row = AddRow(screen, "Mission", {.at = Inset(Anchor::Top)});
+    // A little right of the middle, to keep a margin from the quest card at the top left as the row sways.
+    Object& row = AddRow(screen, "Mission", {.at = Inset(Anchor::Top, {GaugesShift, 0})});
     const Gauge time = AddGauge(row, "Mission Time", "timer", Palette::Ice);
     hud.timeLabel = time.root;
     hud.timeText = time.text;

@@ -165,8 +165,14 @@ void Body::AddPart(Fixture& fixture) {
 void Body::MovePart(Fixture& fixture) {
     for (int i = 0; i < _shape.getNumChildShapes(); ++i)
         if (_shape.getChildShape(i) == &fixture.Geometry())
-            _shape.updateChildTransform(i, PartPose(fixture));
+            _shape.updateChildTransform(i, PartPose(fixture), false);
+    _partsMoved = true;
     Wake();
+}
+
+void Body::SettleParts() {
+    if (std::exchange(_partsMoved, false))
+        _shape.recalculateLocalAabb();
 }
 
 void Body::RemovePart(Fixture& fixture) {

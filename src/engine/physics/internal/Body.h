@@ -47,8 +47,10 @@ public:
     void Attach(Fixture& fixture) { _fixtures.push_back(&fixture); }
     void Detach(Fixture& fixture) { std::erase(_fixtures, &fixture); }
     void AddPart(Fixture& fixture);
+    /// Its bounds follow at SettleParts, so that many parts moved at once cost one pass over them all.
     void MovePart(Fixture& fixture);
     void RemovePart(Fixture& fixture);
+    void SettleParts();
 
     /// Takes over what the game has written since: the object's pose, the mass and the centre of mass.
     void CatchUp();
@@ -93,6 +95,7 @@ private:
     int _depth = 0;
     bool _enabled = false;
     bool _dynamic = false;
+    bool _partsMoved = false;  ///< since its bounds were last brought up to date
 
     double _mass = 0;
     btVector3 _center = Zero;

@@ -138,6 +138,15 @@ std::optional<Touch> SweepAtConvex(Solid probe, const btVector3& direction, doub
     return reached;
 }
 
+/// Whether the target is a box and the probe's bounds, seen in the box's axes, lie within its core. Then their cores
+/// overlap deeply, and that is quicker to see than to find by GJK; a car in a trigger zone is the common case.
+bool LiesWithinBox(const Solid& probe, const Solid& target) {
+    if (target.geometry.getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return false;
+    const btVector3 core = static_cast<const btBoxShape&>(target.geometry).getHalfExtentsWithoutMargin();
+    return Extent{-core, core}.Contains(Solid{probe.geometry, target.pose.inverseTimes(probe.pose)}.Bounds());
+}
+
 /// Visits a convex solid itself, or each triangle of a concave one that may lie within the box.
 template <class Visit>
 void ForEachPiece(const Solid& solid, const Extent& within, Visit visit) {
@@ -191,8 +200,9 @@ bool IsTriangleSoup(const btCollisionShape& shape) {
     return type == TERRAIN_SHAPE_PROXYTYPE || type == TRIANGLE_MESH_SHAPE_PROXYTYPE;
 }
 
-Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box) {
+void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles& found) {
     struct Gather : btTriangleCallback {
+        explicit Gather(Triangles& found) : found(found) {}
         void processTriangle(btVector3* corners, int, int) override {
             Triangle& triangle =
                 found.emplace_back(Triangle{{corners[0], corners[1], corners[2]}, {corners[0], corners[0]}});
@@ -201,10 +211,10 @@ Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box) {
                 triangle.bounds.max.setMax(corner);
             }
         }
-        Triangles found;
-    } gather;
+        Triangles& found;
+    } gather(found);
+    found.clear();
     static_cast<const btConcaveShape&>(shape).processAllTriangles(&gather, box.min, box.max);
-    return std::move(gather.found);
 }
 
 std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const Triangles& near) {
@@ -237,6 +247,8 @@ std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, doubl
 }
 
 bool Overlaps(const Solid& probe, const Solid& target) {
+    if (LiesWithinBox(probe, target))
+        return true;
     bool overlaps = false;
     ForEachPiece(target, probe.Bounds(), [&](const Solid& piece) {
         if (overlaps)

@@ -34,8 +34,8 @@ using Triangles = std::vector<Triangle>;
 
 /// Whether rays against the shape can be cast among a few of its triangles.
 bool IsTriangleSoup(const btCollisionShape& shape);
-/// The triangles of such a shape that may lie within the box, given in the shape's axes.
-Triangles TrianglesWithin(const btCollisionShape& shape, const Extent& box);
+/// Fills `found` with the triangles of such a shape that may lie within the box, given in the shape's axes.
+void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles& found);
 
 /// Whether the segment passes through the box.
 bool Crosses(const Segment& segment, const Extent& box);

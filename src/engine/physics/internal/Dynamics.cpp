@@ -77,6 +77,7 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
     for (Wheel* wheel : wheels)
         if (wheel->BeginSolve(m_tmpSolverBodyPool, info.m_timeStep))
             _solving.push_back(wheel);
+    InterleaveBodies();
 
     solveGroupCacheFriendlySplitImpulseIterations(bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info,
                                                   drawer);
@@ -88,6 +89,30 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
     for (Wheel* wheel : _solving)
         wheel->EndSolve();
     return 0;
+}
+
+// The wheels of one body push it in turn, so each waits for the last one's sums. Those of different bodies do not meet
+// within an iteration unless they push the same ground, and taking the bodies in turn lets the processor work on
+// several at once. Each body still sees its own wheels in their order, so the outcome is the same.
+void WheelSolver::InterleaveBodies() {
+    if (std::ranges::any_of(_solving, &Wheel::PushesGround))
+        return;
+    // Each wheel's place among those of its body, then the first wheel of every body, the second, and so on.
+    _ranked.clear();
+    _bodiesSeen.clear();
+    int rounds = 0;
+    for (Wheel* wheel : _solving) {
+        auto seen = std::ranges::find(_bodiesSeen, wheel->SolvedBody(), &std::pair<const Body*, int>::first);
+        if (seen == _bodiesSeen.end())
+            seen = _bodiesSeen.insert(seen, {wheel->SolvedBody(), 0});
+        _ranked.emplace_back(seen->second++, wheel);
+        rounds = std::max(rounds, seen->second);
+    }
+    std::size_t next = 0;
+    for (int round = 0; round < rounds; ++round)
+        for (const auto& [rank, wheel] : _ranked)
+            if (rank == round)
+                _solving[next++] = wheel;
 }
 
 Dynamics::Dynamics() {

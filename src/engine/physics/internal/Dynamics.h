@@ -8,6 +8,7 @@
 
 namespace engine::physics {
 
+class Body;
 class Wheel;
 
 /// Solves the wheels in the same iterations as contacts and joints. That is what lets a car stand truly still.
@@ -21,7 +22,11 @@ private:
                                                btTypedConstraint** joints, int jointCount,
                                                const btContactSolverInfo& info, btIDebugDraw* drawer) override;
 
+    void InterleaveBodies();
+
     std::vector<Wheel*> _solving;
+    std::vector<std::pair<int, Wheel*>> _ranked;
+    std::vector<std::pair<const Body*, int>> _bodiesSeen;  ///< with how many of their wheels were met
 };
 
 /// Bullet's world, set up for our filters and materials.

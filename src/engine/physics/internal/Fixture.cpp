@@ -124,10 +124,10 @@ void Fixture::FollowBody() {
 }
 
 void Fixture::FollowObject() {
-    const Object& object = _collider.Owner();
-    const Pose objectPose{object.Position(), object.Rotation()};
     if (!_shape)
         return;
+    const Object& object = _collider.Owner();
+    const Pose objectPose{object.Position(), object.Rotation()};
     btTransform pose = ToBullet(objectPose);
     pose.setOrigin(pose * _shape->Offset());
     if (_leaf && pose == _pose)

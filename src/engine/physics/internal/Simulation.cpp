@@ -34,6 +34,9 @@ void Simulation::Refresh() {
         return;
     for (Fixture* fixture : _changed)
         fixture->Refresh();
+    for (Fixture* fixture : _changed)
+        if (Body* body = fixture->AttachedBody())
+            body->SettleParts();
     _changed.clear();
     scenery.Balance();
     carriedSolids.Balance();

@@ -68,6 +68,7 @@ void Wheel::Disable() {
     _spin = 0;
     _extension.reset();
     _scenery = {};
+    _nearbyCount = 0;
     _sceneryVersion = 0;
 }
 
@@ -186,9 +187,9 @@ void Wheel::FindGround(double step) {
     const Extent reach = Extent{origin, origin}.Swept(ray.direction * ray.length);
     if (_sceneryVersion != simulation.sceneryVersion || !_sceneryBox.Contains(reach))
         GatherScenery(reach);
-    for (NearbyScenery& nearby : _scenery)
+    for (const NearbyScenery& nearby : std::span(_scenery).first(_nearbyCount))
         if (nearby.fixture->Bounds().Touches(reach))
-            consider(*nearby.fixture, nearby.triangles ? &*nearby.triangles : nullptr);
+            consider(*nearby.fixture, nearby.isTriangleSoup ? &nearby.triangles : nullptr);
     simulation.carriedSolids.Within(reach, [&](Fixture& other) { consider(other, nullptr); });
     _extension = _ground ? _ground->touch.distance - _radius : _travel;
 }
@@ -197,17 +198,21 @@ void Wheel::GatherScenery(const Extent& reach) {
     Simulation& simulation = Simulation::Get();
     _sceneryBox = reach.Grown(SceneryMargin);
     _sceneryVersion = simulation.sceneryVersion;
-    _scenery.clear();
+    _nearbyCount = 0;
     simulation.scenery.Within(_sceneryBox, [&](Fixture& other) {
-        NearbyScenery nearby{&other, std::nullopt};
-        if (IsTriangleSoup(other.Geometry())) {
+        if (_nearbyCount == _scenery.size())
+            _scenery.emplace_back();
+        NearbyScenery& nearby = _scenery[_nearbyCount];
+        nearby.fixture = &other;
+        nearby.isTriangleSoup = IsTriangleSoup(other.Geometry());
+        if (nearby.isTriangleSoup) {
             Extent local;
             btTransformAabb(_sceneryBox.min, _sceneryBox.max, 0, other.Placed().pose.inverse(), local.min, local.max);
-            nearby.triangles = TrianglesWithin(other.Geometry(), local);
-            if (nearby.triangles->empty())
+            TrianglesWithin(other.Geometry(), local, nearby.triangles);
+            if (nearby.triangles.empty())
                 return;
         }
-        _scenery.push_back(std::move(nearby));
+        ++_nearbyCount;
     });
 }
 
@@ -266,6 +271,13 @@ void Wheel::PrepareRows(btAlignedObjectArray<btSolverBody>& solverBodies) {
     _now.sidewaysGrip = PeakGrip(_collider.sidewaysFriction, _hit.sidewaysSlip);
     _now.forwardGive = Max(_collider.forwardFriction.extremumSlip, 0) * pace;
     _now.sidewaysGive = Max(_collider.sidewaysFriction.extremumSlip, 0) * pace;
+    _now.springYield = 1 + _now.step * _now.damper * _normal.Response();
+    _now.spunResponse = _forward.Response() + _radius * _radius / _now.inertia;
+    _now.freeTreadSpeed = TreadSpeed(0);
+}
+
+double Wheel::TreadSpeed(double braking) const {
+    return _radius * (_now.momentum + braking) / _now.inertia;
 }
 
 void Wheel::Iterate() {
@@ -279,8 +291,7 @@ void Wheel::Iterate() {
 
 void Wheel::SolveSpring() {
     const double rise = _normal.FreeSpeed();
-    const double spring =
-        _now.step * (_now.springForce - _now.damper * rise) / (1 + _now.step * _now.damper * _normal.Response());
+    const double spring = _now.step * (_now.springForce - _now.damper * rise) / _now.springYield;
     const double bumpStop = (_now.leastRise - rise) / _normal.Response();
     _normal.SetImpulse(std::max({0., spring, bumpStop}));
 }
@@ -288,17 +299,15 @@ void Wheel::SolveSpring() {
 void Wheel::SolveForward() {
     const double speed = _forward.FreeSpeed();
     const double most = _now.forwardGrip * _normal.impulse;
-    double braking = 0;
+    double treadSpeed = _now.freeTreadSpeed;
     if (_now.brake > 0) {
         const double locked = TyreImpulse(-speed, _forward.Response(), most, _now.forwardGive);
-        braking = _radius * locked - _now.momentum;
+        const double braking = _radius * locked - _now.momentum;
         if (std::abs(braking) <= _now.brake)
             return _forward.SetImpulse(locked);
-        braking = std::copysign(_now.brake, braking);
+        treadSpeed = TreadSpeed(std::copysign(_now.brake, braking));
     }
-    const double treadSpeed = _radius * (_now.momentum + braking) / _now.inertia;
-    const double response = _forward.Response() + _radius * _radius / _now.inertia;
-    _forward.SetImpulse(TyreImpulse(treadSpeed - speed, response, most, _now.forwardGive));
+    _forward.SetImpulse(TyreImpulse(treadSpeed - speed, _now.spunResponse, most, _now.forwardGive));
 }
 
 void Wheel::EndSolve() {

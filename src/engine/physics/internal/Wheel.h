@@ -20,6 +20,9 @@ public:
     bool BeginSolve(btAlignedObjectArray<btSolverBody>& solverBodies, double step);
     void Iterate();
     void EndSolve();
+    /// Between BeginSolve and EndSolve.
+    const Body* SolvedBody() const { return _body; }
+    bool PushesGround() const { return _ground && _normal.PushesGround(); }
 
     double Spin() const { return _spin; }
     double SpinAngle() const { return _spinAngle; }
@@ -42,6 +45,10 @@ private:
         double sidewaysGrip = 0;
         double forwardGive = 0;  ///< the sliding speed at which the grip peaks
         double sidewaysGive = 0;
+        // Shares of the iterations' sums that the rows' responses fix for the step.
+        double springYield = 0;     ///< how much the damper gives way under its own impulse
+        double spunResponse = 0;    ///< the tread's response with the wheel free to spin
+        double freeTreadSpeed = 0;  ///< of the spin with no brake on
     };
 
     bool AcceptsValues();
@@ -55,6 +62,7 @@ private:
     void PrepareRows(btAlignedObjectArray<btSolverBody>& solverBodies);
     void SolveSpring();
     void SolveForward();
+    double TreadSpeed(double braking) const;
     void LoseGround();
 
     WheelCollider& _collider;
@@ -71,11 +79,14 @@ private:
 
     /// A solid that nothing carries near the wheel and, for a mesh or a height field, its triangles there.
     struct NearbyScenery {
-        Fixture* fixture;
-        std::optional<Triangles> triangles;
+        Fixture* fixture = nullptr;
+        bool isTriangleSoup = false;
+        Triangles triangles;
     };
     /// The scenery within a box around the wheel's ray, gathered anew when the ray leaves it or the scenery changes.
+    /// Entries past the count keep their room for the next gathering.
     std::vector<NearbyScenery> _scenery;
+    std::size_t _nearbyCount = 0;
     Extent _sceneryBox;
     std::uint64_t _sceneryVersion = 0;
 

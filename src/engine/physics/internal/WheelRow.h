@@ -6,18 +6,23 @@
 
 namespace engine::physics {
 
-/// One direction in which a wheel pushes its body, and the ground back, inside the solver.
+/// One direction in which a wheel pushes its body, and the ground back, inside the solver. It is read and pushed in
+/// every iteration, and so is kept inline.
 class WheelRow {
 public:
     /// Starts by applying the last step's impulse. `ground` is none when it does not give way.
     void Begin(btSolverBody& body, btSolverBody* ground, const btVector3& point, const btVector3& direction);
     /// Of the body over the ground.
-    double Speed() const;
+    [[gnu::always_inline]] double Speed() const { return SpeedOf(_body) - (_ground.body ? SpeedOf(_ground) : 0); }
     /// The same, had this row not pushed.
-    double FreeSpeed() const { return Speed() - _response * impulse; }
+    [[gnu::always_inline]] double FreeSpeed() const { return Speed() - _response * impulse; }
     /// The speed gained for each newton second.
     double Response() const { return _response; }
-    void SetImpulse(double total);
+    bool PushesGround() const { return _ground.body != nullptr; }
+    [[gnu::always_inline]] void SetImpulse(double total) {
+        Push(total - impulse);
+        impulse = total;
+    }
 
     double impulse = 0;
 
@@ -26,11 +31,20 @@ private:
         btSolverBody* body = nullptr;
         btVector3 lever = Zero;  ///< arm x direction
         btVector3 spin = Zero;   ///< gained for each newton second
+        btVector3 speed = Zero;  ///< gained for each newton second
     };
 
     double Attach(Side& side, btSolverBody* body, const btVector3& point) const;
-    double SpeedOf(const Side& side) const;
-    void Push(double change);
+    [[gnu::always_inline]] double SpeedOf(const Side& side) const {
+        const btSolverBody& body = *side.body;
+        return _direction.dot(body.m_linearVelocity + body.m_externalForceImpulse + body.m_deltaLinearVelocity) +
+               side.lever.dot(body.m_angularVelocity + body.m_externalTorqueImpulse + body.m_deltaAngularVelocity);
+    }
+    [[gnu::always_inline]] void Push(double change) {
+        _body.body->internalApplyImpulse(_body.speed, _body.spin, change);
+        if (_ground.body)
+            _ground.body->internalApplyImpulse(_ground.speed, _ground.spin, -change);
+    }
 
     btVector3 _direction = Zero;
     Side _body;

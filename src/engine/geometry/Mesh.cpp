@@ -91,6 +91,10 @@ Mesh Simplified(const Mesh& mesh, float cellSize) {
     Mesh coarse;
     coarse.name = mesh.name;
     coarse.bounds = mesh.bounds;
+    coarse.vertices.reserve(sums.size());
+    coarse.normals.reserve(hasNormals ? sums.size() : 0);
+    coarse.uvs.reserve(hasUvs ? sums.size() : 0);
+    coarse.colors.reserve(hasColors ? sums.size() : 0);
     for (const Sum& sum : sums) {
         const float share = 1.f / float(sum.count);
         coarse.vertices.push_back(sum.position * share);
@@ -116,6 +120,7 @@ Mesh Simplified(const Mesh& mesh, float cellSize) {
         if (!mesh.subMeshes.empty())
             coarse.subMeshes.push_back({start, std::uint32_t(coarse.triangles.size()) - start});
     }
+    coarse.triangles.shrink_to_fit();
     return coarse;
 }
 

@@ -175,6 +175,10 @@ std::vector<int> Shape::Materials() const {
 
 Mesh Shape::Build() const {
     Mesh mesh;
+    mesh.vertices.reserve(vertices.size());
+    mesh.normals.reserve(vertices.size());
+    mesh.uvs.reserve(vertices.size());
+    mesh.colors.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
         mesh.vertices.push_back(vertex.position);
         mesh.normals.push_back(vertex.normal);

@@ -18,7 +18,7 @@ constexpr std::array FontFiles = {
 };
 constexpr const char* IconStyleSheet = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
 
-constexpr int PageSize = 1024;
+constexpr int PageSize = 512;
 constexpr int LetterTexels = 64;  ///< to an em
 constexpr int IconTexels = 96;
 constexpr FT_Int Spread = 8;  ///< texels from an edge to the end of its distance field

@@ -21,6 +21,13 @@ public:
     std::shared_ptr<Mesh> Build(int stride) const {
         auto mesh = std::make_shared<Mesh>();
         glm::ivec2 cells = (_last - _first + stride - 1) / stride;
+        // The grid, then a skirt along each of its four edges.
+        const auto vertexCount = std::size_t((cells.x + 1) * (cells.y + 1) + 2 * (cells.x + 1) + 2 * (cells.y + 1));
+        mesh->vertices.reserve(vertexCount);
+        mesh->normals.reserve(vertexCount);
+        mesh->uvs.reserve(vertexCount);
+        mesh->colors.reserve(vertexCount);
+        mesh->triangles.reserve(std::size_t(6 * (cells.x * cells.y + 2 * cells.x + 2 * cells.y)));
         for (int z = 0; z <= cells.y; ++z)
             for (int x = 0; x <= cells.x; ++x)
                 AddVertex(*mesh, glm::min(_first + glm::ivec2(x, z) * stride, _last));

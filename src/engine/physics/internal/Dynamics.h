@@ -44,9 +44,17 @@ public:
     void DropContacts(btCollisionObject& object);
 
 private:
+    /// Room made ahead for contacts and the pairs that test for them. A race has under a hundred; past the room they
+    /// come from the heap, which is slower but alike in all else.
+    static btDefaultCollisionConstructionInfo Pools() {
+        btDefaultCollisionConstructionInfo pools;
+        pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+        pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return pools;
+    }
     void WakeAround(const btBroadphaseProxy& proxy);
 
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{Pools()};
     btCollisionDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
 

@@ -8,6 +8,9 @@ namespace {
 /// A software driver works out vertices on this thread and pixels on others. Handing over the work in portions of
 /// this many triangles lets the two overlap.
 constexpr int TrianglesPerFlush = 6000;
+/// The portions handed over and not yet drawn, at most. The driver holds the sorted triangles of each one, some
+/// megabytes, so that without a limit its memory grows with how far its threads fall behind.
+constexpr std::size_t PortionsAhead = 2;
 
 struct PackedVertex {
     Vec3 position;
@@ -175,6 +178,12 @@ void Device::DrawIndexed(std::uint32_t first, std::uint32_t count, int instances
     if (_software && _statistics.triangles - _trianglesAtFlush > TrianglesPerFlush) {
         _trianglesAtFlush = _statistics.triangles;
         glFlush();
+        _portions.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        if (_portions.size() > PortionsAhead) {
+            glClientWaitSync(_portions.front(), 0, GL_TIMEOUT_IGNORED);
+            glDeleteSync(_portions.front());
+            _portions.pop_front();
+        }
     }
 }
 
@@ -185,6 +194,13 @@ void Device::BeginFrame() {
     std::erase_if(_targets, isOrphan);
     _statistics = {};
     _trianglesAtFlush = 0;
+    ForgetPortions();
+}
+
+void Device::ForgetPortions() {
+    for (GLsync portion : _portions)
+        glDeleteSync(portion);
+    _portions.clear();
 }
 
 }  // namespace engine::gl

@@ -6,6 +6,7 @@
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/Target.h"
 
+#include <deque>
 #include <map>
 
 namespace engine::gl {
@@ -25,6 +26,7 @@ struct DrawState {
 class Device {
 public:
     Device();
+    ~Device() { ForgetPortions(); }
 
     /// There is no GPU behind the driver.
     bool IsSoftware() const { return _software; }
@@ -67,6 +69,7 @@ private:
     void Apply(const DrawState& state);
     static void Upload(const Mesh& mesh, MeshCopy& copy);
     void Upload(const Texture& texture) const;
+    void ForgetPortions();
 
     bool _software = false;
     std::map<ShaderKey, Program> _programs;
@@ -78,6 +81,7 @@ private:
     VertexArrayHandle _noVertices;
     Graphics::Statistics _statistics;
     int _trianglesAtFlush = 0;
+    std::deque<GLsync> _portions;  ///< handed over to a software driver, oldest first
 };
 
 /// Limits drawing to some pixels for as long as it lives.

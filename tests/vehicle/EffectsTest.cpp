@@ -15,10 +15,10 @@ namespace {
 
 class VehicleEffects : public VehicleTest {
 protected:
-    Zelk_Skidmarks& AddMarks() {
+    Zelk_Skidmarks& AddMarks(int slots = 1024) {
         Object& object = Object::Create("Marks");
         AddRenderer(object, std::make_shared<Mesh>(), MakeMaterial());
-        return object.Add<Zelk_Skidmarks>();
+        return object.Add<Zelk_Skidmarks>([&](Zelk_Skidmarks& marks) { marks.maxMarks = slots; });
     }
 
     static int Quads(const Zelk_Skidmarks& marks) {
@@ -58,6 +58,22 @@ TEST_F(VehicleEffects, ASectionIsAddedLinkedOrRefusedByItsDistanceAndStrength) {
     EXPECT_EQ(mesh.vertices[2], mesh.vertices[0]);
     EXPECT_THAT(mesh.vertices[6], IsNear(Vec3(-0.1f, 0.02f, 1.5f), 1e-4f));
     EXPECT_FLOAT_EQ(mesh.colors[0].a, 1);
+}
+
+TEST_F(VehicleEffects, OnceTheRingIsFullTheOldestSectionsAreOverwrittenAndTheirSegmentsGo) {
+    Zelk_Skidmarks& marks = AddMarks(4);
+    int last = -1;
+    for (const float z : {0.5f, 1.f, 1.5f, 2.f, 2.5f, 2.8f})
+        last = marks.AddSkidMark({0, 0, z}, Up, 1, 0.2f, last);
+    ASSERT_EQ(last, 5);
+
+    RunFrames();
+    // Of the four sections kept, the two oldest lost their previous ones: only 3 to 4 and 4 to 5 are drawn.
+    ASSERT_EQ(Quads(marks), 2);
+    const Mesh& mesh = *marks.Owner().Require<MeshRenderer>().mesh;
+    EXPECT_THAT(mesh.vertices[0], IsNear(Vec3(-0.1f, 0.02f, 2), 1e-4f));
+    EXPECT_THAT(mesh.vertices[4], IsNear(Vec3(-0.1f, 0.02f, 2.5f), 1e-4f));
+    EXPECT_THAT(mesh.vertices[7], IsNear(Vec3(0.1f, 0.02f, 2.8f), 1e-4f));
 }
 
 TEST_F(VehicleEffects, AWorkerDrawsTheMarksAndACleanEmptiesThem) {

@@ -9,8 +9,15 @@
 namespace engine {
 
 Camera* Camera::Main() {
-    return Scene::Find<Camera>(
-        Inactive::Skip, [](const Camera& camera) { return camera.Enabled() && camera.Owner().Tag() == MainTag; });
+    // Each car light asks for it every frame, and it changes only with the scene's contents.
+    static std::optional<std::uint64_t> searched;
+    static Camera* main = nullptr;
+    if (const std::uint64_t changes = Scene::Changes(); changes != searched) {
+        main = Scene::Find<Camera>(
+            Inactive::Skip, [](const Camera& camera) { return camera.Enabled() && camera.Owner().Tag() == MainTag; });
+        searched = changes;
+    }
+    return main;
 }
 
 std::vector<Camera*> Camera::Live() {

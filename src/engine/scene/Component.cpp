@@ -42,7 +42,10 @@ const std::string& Component::Name() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled && _created)
+    if (std::exchange(_enabled, enabled) == enabled)
+        return;
+    World::Get().NoteChange();
+    if (_created)
         World::Get().Refresh(*this);
 }
 

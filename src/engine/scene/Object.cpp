@@ -42,6 +42,12 @@ void Object::KeepAcrossScenes() {
     Root()._persistent = true;
 }
 
+void Object::SetTag(std::string tag) {
+    if (tag != _tag)
+        World::Get().NoteChange();
+    _tag = std::move(tag);
+}
+
 std::string Object::Path() const {
     return _parent ? _parent->Path() + "/" + _name : _name;
 }
@@ -76,6 +82,7 @@ void Object::UpdateActivity() {
         const bool active = above && object._activeSelf && !object._destroying;
         if (std::exchange(object._activeInHierarchy, active) == active)
             return;
+        World::Get().NoteChange();
         affected.insert(affected.end(), object._components.begin(), object._components.end());
         for (Object* child : object._children)
             self(self, *child);
@@ -111,11 +118,13 @@ std::vector<Object*>& Object::Siblings() const {
 }
 
 void Object::Link(Object* parent) {
+    World::Get().NoteChange();
     _parent = parent;
     Siblings().push_back(this);
 }
 
 void Object::Unlink() {
+    World::Get().NoteChange();
     std::erase(Siblings(), this);
     if (Object* parent = std::exchange(_parent, nullptr))
         parent->Notify(&Component::OnChildrenChanged);

@@ -45,7 +45,7 @@ public:
     /// The names from the root down: "Car/Axles/Front".
     std::string Path() const;
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag);
     int Layer() const { return _layer; }
     /// A layer outside 0..31 is logged and refused.
     void SetLayer(int layer);

@@ -151,6 +151,10 @@ Object* Scene::FindWithTag(std::string_view tag) {
     return FirstObject(World::Get().roots, Inactive::Skip, [&](Object& object) { return object.Tag() == tag; });
 }
 
+std::uint64_t Scene::Changes() {
+    return World::Get().Changes();
+}
+
 void* Scene::FirstMatch(TypeQuery& query, Inactive inactive) {
     Component* oldest = nullptr;
     World::Get().Search(query, inactive, [&](Component& component) {

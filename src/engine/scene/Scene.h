@@ -32,6 +32,9 @@ std::vector<Object*> Roots();
 Object* FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
 Object* FindWithTag(std::string_view tag);
 
+/// Grows whenever what a search may find changes, so that a search's answer may be kept until it does.
+std::uint64_t Changes();
+
 void* FirstMatch(TypeQuery& query, Inactive inactive);
 /// The oldest match that `accept` takes, without gathering the others.
 void* FirstMatch(TypeQuery& query, Inactive inactive, const std::function<bool(void*)>& accept);

@@ -28,6 +28,7 @@ Component& World::NewComponent(const ComponentType& type) {
     Component& component = *owned;
     component._type = &type;
     component._serial = ++_lastSerial;
+    NoteChange();
     _owned.emplace(&component, std::move(owned));
     _byType.resize(std::max<std::size_t>(_byType.size(), type.index + 1));
     _byType[type.index].push_back(&component);
@@ -191,6 +192,7 @@ void World::Destroy(const std::vector<Object*>& trees, const std::function<void(
     for (Object* tree : trees)
         ListTree(*tree, objects);
     std::erase_if(objects, std::mem_fn(&Object::_destroying));
+    NoteChange();
 
     std::vector<Component*> components;
     for (Object* object : objects) {
@@ -214,6 +216,7 @@ void World::Destroy(const std::vector<Object*>& trees, const std::function<void(
 void World::Destroy(Component& component) {
     if (std::exchange(component._destroying, true))
         return;
+    NoteChange();
     Refresh(component);
     RunDestroyStep(component);
     std::erase(component._owner->_components, &component);
@@ -229,6 +232,7 @@ void World::RunDestroyStep(Component& component) {
 void World::Bury(Component& component) {
     if (IsGone(&component))
         return;
+    NoteChange();
     component.EndLife();
     _destroyed.push_back(&component);
 }
@@ -236,6 +240,7 @@ void World::Bury(Component& component) {
 void World::Bury(Object& object) {
     if (IsGone(&object))
         return;
+    NoteChange();
     object.EndLife();
     _destroyed.push_back(&object);
     for (Component* component : std::exchange(object._components, {}))

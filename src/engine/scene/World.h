@@ -47,6 +47,11 @@ public:
     /// The object and all below it, parents first.
     static void ListTree(Object& root, std::vector<Object*>& objects);
 
+    /// Grows whenever what a search may find changes: a component made, enabled, disabled or destroyed, an object
+    /// activated, deactivated, moved in the tree, retagged or destroyed.
+    std::uint64_t Changes() const { return _changes; }
+    void NoteChange() { ++_changes; }
+
     std::vector<Object*> roots;
     std::vector<Object*> templates;
 
@@ -78,6 +83,7 @@ private:
     std::vector<Ref<Component>> _held;
     std::vector<Appointment> _toDestroy;
     std::uint64_t _lastSerial = 0;
+    std::uint64_t _changes = 0;
     int _holds = 0;
 };
 

@@ -15,27 +15,48 @@ using Section = Zelk_Skidmarks::MarkSection;
 /// Sections further apart than this, in metres, are those of a car that was put somewhere else.
 constexpr float LongestSegment = 10;
 
-void AddQuad(Mesh& mesh, const Section& previous, const Section& current) {
-    const auto first = std::uint32_t(mesh.vertices.size());
-    for (const Section* end : {&previous, &current}) {
-        mesh.vertices.insert(mesh.vertices.end(), {end->posl, end->posr});
-        mesh.normals.insert(mesh.normals.end(), 2, end->normal);
-        mesh.colors.insert(mesh.colors.end(), 2, Colors::Black.WithAlpha(end->intensity));
-    }
-    mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
-    mesh.triangles.insert(mesh.triangles.end(), {first, first + 2, first + 1, first + 2, first + 3, first + 1});
+/// Whether the slot is drawn: it continues a trail whose previous section is still in the ring, is not the jump of a
+/// car that was put elsewhere, and its previous section was ever written.
+bool Joins(std::span<const Section> used, const Section& current, int numMarks, int size) {
+    if (current.lastIndex < 0 || current.lastIndex <= numMarks - size ||
+        std::size_t(current.lastIndex % size) >= used.size())
+        return false;
+    const Section& previous = used[current.lastIndex % size];
+    return !IsZero(previous.pos) && !IsZero(previous.normal) && Distance(current.pos, previous.pos) < LongestSegment;
 }
 
-Mesh BuildMesh(const std::vector<Section>& ring, int numMarks) {
-    const int size = int(ring.size());
+/// `used` holds the first min(numMarks, size) slots of a ring of `size`: every linked section lies among them.
+Mesh BuildMesh(std::span<const Section> used, int size, int numMarks) {
+    thread_local std::vector<std::uint32_t> drawn;
+    drawn.clear();
+    for (std::uint32_t slot = 0; slot < used.size(); ++slot)
+        if (Joins(used, used[slot], numMarks, size))
+            drawn.push_back(slot);
+
     Mesh mesh;
-    for (int slot = 0; slot < std::min(numMarks, size); ++slot) {
-        const Section& current = ring[slot];
-        if (current.lastIndex < 0 || current.lastIndex <= numMarks - size)
-            continue;
-        const Section& previous = ring[current.lastIndex % size];
-        if (!IsZero(previous.pos) && !IsZero(previous.normal) && Distance(current.pos, previous.pos) < LongestSegment)
-            AddQuad(mesh, previous, current);
+    const std::size_t quads = drawn.size();
+    mesh.vertices.resize(4 * quads);
+    mesh.normals.resize(4 * quads);
+    mesh.colors.resize(4 * quads);
+    mesh.uvs.resize(4 * quads);
+    mesh.triangles.resize(6 * quads);
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const Section& current = used[drawn[quad]];
+        const Section& previous = used[current.lastIndex % size];
+        const std::size_t first = 4 * quad;
+        const auto corner = std::uint32_t(first);
+        std::size_t vertex = first;
+        for (const Section* end : {&previous, &current}) {
+            mesh.vertices[vertex] = end->posl;
+            mesh.vertices[vertex + 1] = end->posr;
+            mesh.normals[vertex] = mesh.normals[vertex + 1] = end->normal;
+            mesh.colors[vertex] = mesh.colors[vertex + 1] = Colors::Black.WithAlpha(end->intensity);
+            vertex += 2;
+        }
+        std::ranges::copy(std::initializer_list<Vec2>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, mesh.uvs.begin() + first);
+        std::ranges::copy(
+            std::initializer_list<std::uint32_t>{corner, corner + 2, corner + 1, corner + 2, corner + 3, corner + 1},
+            mesh.triangles.begin() + 6 * quad);
     }
     mesh.RecalculateBounds();
     return mesh;
@@ -89,13 +110,15 @@ void Zelk_Skidmarks::OnLateFrame() {
     if (Zelk_SceneManager::multithreadingSupported)
         DrawOnWorker();
     else
-        Show(BuildMesh(skidmarks, numMarks));
+        Show(BuildMesh(UsedSlots(), int(skidmarks.size()), numMarks));
 }
 
 Task<> Zelk_Skidmarks::DrawOnWorker() {
     asyncDrawing = true;
     try {
-        Show(co_await RunOnWorker([ring = skidmarks, count = numMarks] { return BuildMesh(ring, count); }));
+        const std::span<const MarkSection> used = UsedSlots();
+        Show(co_await RunOnWorker([snapshot = std::vector(used.begin(), used.end()), size = int(skidmarks.size()),
+                                   count = numMarks] { return BuildMesh(snapshot, size, count); }));
     } catch (const std::exception&) {
         Log::Exception();
     }

@@ -4,6 +4,8 @@
 #include "engine/core/Task.h"
 #include "vehicle/core/Zelk_GenericComponent.h"
 
+#include <span>
+
 namespace engine {
 class Mesh;
 class MeshRenderer;
@@ -39,6 +41,9 @@ private:
     void OnLateFrame() override;
 
     MarkSection& SectionAt(int index) { return skidmarks[index % skidmarks.size()]; }
+    std::span<const MarkSection> UsedSlots() const {
+        return std::span(skidmarks).first(std::min(std::size_t(std::max(numMarks, 0)), skidmarks.size()));
+    }
     engine::Task<> DrawOnWorker();
     void Show(engine::Mesh built);
 

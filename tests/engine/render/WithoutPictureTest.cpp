@@ -4,13 +4,46 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Surfaces.h"
+#include "engine/render/gl/SurfacePass.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 using namespace engine;
 
 namespace {
 
 using WithoutPictureTest = EngineTest;
+
+TEST_F(WithoutPictureTest, AShaderTakesEveryLampThatReachesInFewCounts) {
+    auto texture = std::make_shared<Texture>(2, 2);
+    const Material materials[] = {{},
+                                  {.texture = texture},
+                                  {.smoothness = 0.3f},
+                                  {.smoothness = 1, .frozen = 1},
+                                  {.blending = Blending::Alpha, .smoothness = 1},
+                                  {.blending = Blending::Cutout, .texture = texture},
+                                  {.shading = Shading::Unlit}};
+    std::set<int> pixelCounts;
+    std::set<int> vertexCounts;
+    for (const Material& material : materials) {
+        for (int pixelLamps = 0; pixelLamps <= 4; ++pixelLamps) {
+            for (int vertexLamps = 0; vertexLamps <= gl::Lamps::MostPerVertex; ++vertexLamps) {
+                gl::ShaderKey key = gl::SurfacePass::ShaderFor(material, pixelLamps, vertexLamps);
+                if (!key.lit) {
+                    EXPECT_EQ(key.lamps + key.vertexLamps, 0);
+                    continue;
+                }
+                EXPECT_GE(key.lamps, pixelLamps);
+                EXPECT_GE(key.vertexLamps, vertexLamps);
+                pixelCounts.insert(key.lamps);
+                vertexCounts.insert(key.vertexLamps);
+            }
+        }
+    }
+    EXPECT_EQ(pixelCounts.size(), 2u);
+    EXPECT_EQ(vertexCounts.size(), 3u);
+}
 
 TEST_F(WithoutPictureTest, SharedOwnAndOverriddenMaterialsAreThreeThings) {
     auto shared = MakeMaterial({.color = Colors::Red});
@@ -93,6 +126,16 @@ TEST_F(WithoutPictureTest, TheMainCameraIsTheOldestLiveOneWithTheTag) {
     EXPECT_EQ(Camera::Main(), &disabled);
     hidden.Owner().SetActive(true);
     EXPECT_EQ(Camera::Main(), &hidden);
+    // The answer is kept between searches, so every change that could alter it must be seen.
+    hidden.Owner().DestroyNow();
+    EXPECT_EQ(Camera::Main(), &disabled);
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    disabled.Owner().SetParent(&shelf);
+    EXPECT_EQ(Camera::Main(), &plain);
+    Camera& later = tagged(Object::Create("Later").Add<Camera>());
+    plain.Owner().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(), &later);
 }
 
 TEST_F(WithoutPictureTest, ABurstPlaysUntilItsLastParticleHasDied) {

@@ -18,7 +18,7 @@ public:
         static constexpr int VectorsEach = 3;
 
         int count = 0;
-        std::array<Vec4, MostPerVertex * VectorsEach> vectors;  ///< dark beyond the count
+        std::array<Vec4, MostPerVertex * VectorsEach> vectors{};  ///< dark beyond the count
 
         std::span<const Vec4> First(int lamps) const { return std::span(vectors).first(lamps * VectorsEach); }
     };

@@ -14,6 +14,19 @@ int RoundUp(int count, int step) {
     return (count + step - 1) / step * step;
 }
 
+/// Every program costs the driver more than a megabyte, so lamps come in few counts; the spare ones are dark. For each
+/// pixel, a lit mesh takes four or none, at every quality. By its vertices it takes none, four or eight, as needed,
+/// since spare lamps there are paid for at every vertex of every lit mesh; but see-through and cut-out things and those
+/// in the light of a room are few, and always take four or eight.
+void CountLamps(ShaderKey& key, int pixelLamps, int vertexLamps) {
+    constexpr int MostPerPixel = 4;
+    if (!key.lit)
+        return;
+    bool few = key.blended || key.cutout || key.room;
+    key.lamps = pixelLamps > 0 ? MostPerPixel : 0;
+    key.vertexLamps = RoundUp(std::max(vertexLamps, int(few)), Lamps::MostPerVertex / 2);
+}
+
 float OpacityOf(const Material& material) {
     return material.color.a * Clamp01(material.blurIntensity);
 }
@@ -37,7 +50,13 @@ void SetMaterial(Program& program, const Material& material) {
 
 }  // namespace
 
-ShaderKey SurfacePass::ShaderFor(const Material& material, int lamps) {
+ShaderKey SurfacePass::ShaderFor(const Material& material, int pixelLamps, int vertexLamps) {
+    ShaderKey key = ShaderFor(material);
+    CountLamps(key, pixelLamps, vertexLamps);
+    return key;
+}
+
+ShaderKey SurfacePass::ShaderFor(const Material& material) {
     bool lit = material.shading == Shading::Lit;
     bool glossy = IsGlossy(material);
     return {.vertex = "surface.vert",
@@ -49,8 +68,7 @@ ShaderKey SurfacePass::ShaderFor(const Material& material, int lamps) {
             .frost = glossy && material.frozen > 0,
             .blended = material.blending >= Blending::Alpha,
             .cutout = material.blending == Blending::Cutout,
-            .softShadows = lit && Quality::Current().softShadows,
-            .lamps = RoundUp(lamps, 2)};
+            .softShadows = lit && Quality::Current().softShadows};
 }
 
 DrawState SurfacePass::StateFor(const Material& material) {
@@ -89,11 +107,15 @@ void SurfacePass::Project(const Decal& decal, const View& view, std::span<const 
     }
 }
 
-ShaderKey SurfacePass::ShaderFor(const Material& material, int lamps, const Bounds& lit) const {
-    ShaderKey key = ShaderFor(material, lamps);
+ShaderKey SurfacePass::ShaderFor(const Material& material, const Lamps::Choice& lamps, const Bounds& lit,
+                                 bool decal) const {
+    ShaderKey key = ShaderFor(material);
     // Wholly inside a room, a matte thing gets the room's light by its vertices.
     if (key.lit && _room && _room->Intersects(lit))
         key.room = key.glossy || !_room->Contains(lit.min) || !_room->Contains(lit.max);
+    key.decal = decal;
+    key.blended |= decal;
+    CountLamps(key, lamps.perPixel.count, lamps.perVertex.count);
     return key;
 }
 
@@ -103,10 +125,7 @@ Program& SurfacePass::Prepare(const ShownSurface& surface, const Material& mater
         float scale = Max(Length(Vec3(surface.toWorld[0])), Length(Vec3(surface.toWorld[2])));
         lamps = _lamps.For({lit, _device.VertexSpacing(surface.mesh) * scale, IsGlossy(material)});
     }
-    ShaderKey key = ShaderFor(material, lamps.perPixel.count, lit);
-    key.vertexLamps = RoundUp(lamps.perVertex.count, 4);
-    key.decal = decal;
-    key.blended |= decal;
+    ShaderKey key = ShaderFor(material, lamps, lit, decal);
 
     Program& program = _device.Use(key);
     SetMaterial(program, material);

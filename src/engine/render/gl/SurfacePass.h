@@ -21,11 +21,13 @@ public:
     /// Draws again those of the opaque surfaces that reach into the decal's box, with its material.
     void Project(const Decal& decal, const View& view, std::span<const ShownSurface> opaque);
 
-    static ShaderKey ShaderFor(const Material& material, int lamps);
+    static ShaderKey ShaderFor(const Material& material, int pixelLamps, int vertexLamps);
     static DrawState StateFor(const Material& material);
 
 private:
-    ShaderKey ShaderFor(const Material& material, int lamps, const Bounds& lit) const;
+    /// Without the lamps.
+    static ShaderKey ShaderFor(const Material& material);
+    ShaderKey ShaderFor(const Material& material, const Lamps::Choice& lamps, const Bounds& lit, bool decal) const;
     /// `lit` is the part of the surface whose lamps matter.
     Program& Prepare(const ShownSurface& surface, const Material& material, const Bounds& lit, bool decal);
     void Submit(const ShownSurface& surface);

@@ -119,9 +119,8 @@ void WorldPass::WarmUp() {
     Publish({});
     _device.Bind(Unit::BaseMap, texture);
     for (const Material& material : common) {
-        for (int lamps : {0, 2, 4}) {
-            ShaderKey key = SurfacePass::ShaderFor(material, lamps);
-            key.vertexLamps = 2 * lamps;
+        for (int lamps : {0, 1}) {
+            ShaderKey key = SurfacePass::ShaderFor(material, lamps, 0);
             _device.Use(key).Set("objectToWorld", Mat4());
             _device.SetState(SurfacePass::StateFor(material));
             _device.Draw(speck, speck->SubMeshAt(0));

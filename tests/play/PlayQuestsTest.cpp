@@ -6,6 +6,7 @@
 #include "engine/scene/Container.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Inspect.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/quest_events/QuestEventBus.h"
 #include "gameplay/CarButtonsUIController.h"
@@ -258,6 +259,32 @@ TEST_F(PlayQuests, AFullTrunkOrTooLittleMoneyCostsNothing) {
     EXPECT_FALSE(player.Sees("Bought"));
     EXPECT_EQ(Storage().GetMoney(), 1000);
     EXPECT_TRUE(bought.empty());
+}
+
+TEST_F(PlayQuests, TheSellersWindowIsAsTallAsItsRowsUpToTheScreenAndItsTabsStayPut) {
+    StartWithFinishedCar();
+    TalkToTheSeller();
+    const Object& panel = Market().Owner().Descendant("Panel");
+    const auto shown = [&](const char* tab) {
+        player.Tap(tab);
+        player.RunFrames(3);
+        return std::pair{ui::ScreenRect(panel), ui::ScreenRect(Market().Owner().Descendant(tab))};
+    };
+    const auto [one, engineTab] = shown("category_engine");
+    const auto [many, tuningTab] = shown("category_tuning");
+    const auto [again, engineAgain] = shown("category_engine");
+
+    // One row leaves no more than a margin beneath it.
+    const Rect row = ui::ScreenRect(Row("Sport Carburettor").Owner());
+    EXPECT_GT(row.min.y, one.min.y);
+    EXPECT_LT(row.min.y - one.min.y, 0.1f * (many.max.y - many.min.y));
+    // More rows than fit take the whole height and scroll.
+    EXPECT_GT(many.max.y - many.min.y, 1.5f * (one.max.y - one.min.y));
+    EXPECT_GE(many.min.y, 0);
+    EXPECT_FLOAT_EQ(one.max.y, many.max.y) << "the top edge stays where it is";
+    EXPECT_FLOAT_EQ(engineTab.min.y, tuningTab.min.y);
+    EXPECT_FLOAT_EQ(again.min.y, one.min.y);
+    EXPECT_TRUE(ui::ControlFaults().empty());
 }
 
 enum class Interruption { Holding, Riding, Bought };

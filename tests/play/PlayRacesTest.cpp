@@ -13,6 +13,7 @@
 #include "driving_modes/routes/RaceChevronPathIndicator.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/context/RuntimeServices.h"
 #include "foundation/quest_events/QuestEventBus.h"
@@ -90,6 +91,27 @@ protected:
 
     static bool IsUpright() { return Car().Up().y > 0.9f; }
 };
+
+TEST_F(PlayRaces, AMarkersSignStaysOnTheScreenAsTheCarRollsIntoItsRing) {
+    Mechanic(player).StartInCar();
+    const Object& marker = *Scene::FindObject("First Race", Inactive::Include);
+    player.Await("the marker", [&] { return marker.ActiveInHierarchy(); }, 60);
+    const MeshRenderer& sign = marker.Descendant("Sign").Require<MeshRenderer>();
+    const Vec3 towards =
+        Normalized(Vec3(marker.Position().x, 0, marker.Position().z) - Vec3(Car().Position().x, 0, Car().Position().z));
+    for (const float away : {30.f, 12.f, 7.f, 3.f}) {
+        Zelk::Transport(Mechanic::Car().Controller.Get(), marker.Position() - towards * away + Axis::Up * 0.5f,
+                        LookRotation(towards));
+        player.Wait(1.5f);
+        const Bounds bounds = sign.WorldBounds();
+        const Vec3 top = Camera::Main()->WorldToViewport({bounds.Center().x, bounds.max.y, bounds.Center().z});
+        EXPECT_GT(top.z, 0) << away << " m away";
+        EXPECT_LT(top.y, 1) << away << " m away";
+        EXPECT_GT(top.y, 0.5f) << away << " m away";
+        if (away == 30)
+            EXPECT_NEAR(sign.Owner().LocalScale().x, 1, 1e-3f) << "at its full size from afar";
+    }
+}
 
 TEST_F(PlayRaces, AMarkerStartsANewRouteWithItsGridAndAWinPaysOnceIntoTheSavedGame) {
     const int expected = InEarlierRun([&] {

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/Shapes.h"
 #include "engine/physics/Colliders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Text3D.h"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr Color Ink = Color::Hex(0x0b1322);
 constexpr float SignHeight = 4.4f;
+constexpr float BadgeY = 1.3f;
+constexpr float BadgeRadius = 1.05f;
+/// From the sign's middle to the top of its badge.
+constexpr float SignTop = BadgeY + 0.3f + BadgeRadius;
 constexpr int Sides = 40;
 
 void AddGlow(Object& object, const Shape& shape, Material material) {
@@ -54,15 +59,50 @@ void AddLettering(Object& sign, std::string name, Vec3 at, std::string text, con
     lettering.box = {5, Infinity};
 }
 
+/// Brings the sign down, and then shrinks it, while its top would rise out of the camera's view: from close by, a
+/// sign at its full height stands above the top of the screen.
+class StaysInView : public Component {
+public:
+    FIELDS(StaysInView)
+
+private:
+    void OnFrame() override {
+        constexpr float LowHeight = 2.3f;
+        constexpr float LowScale = 0.45f;
+        constexpr float Headroom = 0.8f;  ///< of the upper half of the view that the sign may reach into
+        const Camera* camera = Camera::Main();
+        const Object* root = Owner().Parent();
+        if (!camera || !root)
+            return;
+        const Vec3 eye = camera->Owner().Position();
+        const Vec3 forward = camera->Owner().Forward();
+        Vec3 ahead = root->Position() - eye;
+        ahead.y = 0;
+        const float distance = glm::length(ahead);
+        float height = SignHeight;
+        float scale = 1;
+        if (distance > 0.1f && glm::dot(ahead, forward) > 0) {
+            const float pitch = std::asin(std::clamp(forward.y, -1.f, 1.f));
+            const float top = pitch + glm::radians(camera->fieldOfView) / 2 * Headroom;
+            const float room = eye.y + distance * std::tan(std::min(top, 1.4f)) - root->Position().y;
+            height = std::clamp(room - SignTop, LowHeight, SignHeight);
+            scale = std::clamp((room - height) / SignTop, LowScale, 1.f);
+        }
+        const Vec3 at = Owner().LocalPosition();
+        Owner().SetLocalPosition({at.x, height, at.z});
+        Owner().SetLocalScale(Vec3(scale));
+    }
+};
+
 /// A round badge over a name plate.
 Object& AddSign(Object& root, const BeaconLook& look) {
-    constexpr float BadgeY = 1.3f;
     constexpr Vec2 Plate{4.6f, 0.95f};
-    Shape board = (Disc(1.05f, 0.04f, Colors::White) += Disc(0.95f, 0.02f, look.color)).Move(0, BadgeY + 0.3f, 0);
+    Shape board = (Disc(BadgeRadius, 0.04f, Colors::White) += Disc(0.95f, 0.02f, look.color)).Move(0, BadgeY + 0.3f, 0);
     board += Shapes::Card(Plate).Paint({Ink});
     board += Disc(Plate.y / 2, 0, Ink).Move(Plate.x / 2, 0, 0).MirrorCopyX();
 
     Object& sign = root.AddChild("Sign", {0, SignHeight, 0});
+    sign.Add<StaysInView>();
     AddGlow(sign, board, {});
     AddLettering(sign, "Icon", {0, BadgeY + 0.3f, -0.05f},
                  FromCharacters(std::u32string(1, Fonts::IconNamed(look.icon))),

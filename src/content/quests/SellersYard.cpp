@@ -180,6 +180,7 @@ MarketMenuView& AddScreen() {
 
     AddTabs(market, window.body);
     Object& list = AddList(window.body, "Products", {.at = {.grow = 1}});
+    FitToList(window, list);
     MarketItem& row = AddProductRow(list);
     market._items = {&row};
     market._detailContainer = list;

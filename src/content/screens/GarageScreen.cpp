@@ -215,11 +215,21 @@ void AddSwatch(Object& face, Color color, float size = ItemSize - 34) {
     AddShape(face, "Swatch", {.size = Vec2(size)}, color.WithAlpha(1), {.radius = 14});
 }
 
+constexpr int ItemColumns = 5;
+
 Object& AddItemRow(Object& pages, std::string name) {
-    Object& row = AddGrid(pages, std::move(name),
-                          {.at = {.anchor = Anchor::Center}, .cell = {ItemSize + 8, ItemSize + 44}, .columns = 5});
+    Object& row =
+        AddGrid(pages, std::move(name),
+                {.at = {.anchor = Anchor::Center}, .cell = {ItemSize + 8, ItemSize + 44}, .columns = ItemColumns});
+    row.Require<ui::Grid>().spacing.x = 8;
     row.SetActive(false);
     return row;
+}
+
+/// A page with fewer items than a full row is as wide as they are, and so stands in the middle of the panel.
+void CentreShortRow(Object& items) {
+    if (ui::Grid* grid = items.Get<ui::Grid>())
+        grid->columns = std::min(ItemColumns, int(items.Children().size()));
 }
 
 std::string Key(std::string_view kind, std::string_view name) {
@@ -409,7 +419,8 @@ Object& AddCustomizePage(Pelto_UI_MainMenuManager& screen, Object& area, Object&
     Object& tabs = AddColumn(
         page, "Tabs",
         {.at = Inset(Anchor::TopLeft, {0, 84}), .tone = Tone::Panel, .padding = Vec2(Metrics::Gap), .spacing = 8});
-    Object& pages = ui::AddBox(page, "Items", Inset(Anchor::Bottom, {-30, 0}, {610, 320}));
+    // Between the tabs and the cart, with a margin around a full row of items.
+    Object& pages = ui::AddBox(page, "Items", Inset(Anchor::Bottom, {-43, 0}, {620, 320}));
     AddSurface(pages, Tone::Glass);
 
     struct Tab {
@@ -434,6 +445,7 @@ Object& AddCustomizePage(Pelto_UI_MainMenuManager& screen, Object& area, Object&
             AddButton(tabs, tab.key, {.label = Localized(tab.key), .icon = tab.icon, .at = {.size = {230, 70}}});
         customizer.*tab.page = tab.items;
         customizer.*tab.button = button;
+        CentreShortRow(tab.items);
         Object* items = &tab.items;
         button.Clicked.Author(customizer, [items](Zelk_UI_Customizer& panel) { panel.OpenCustomizationPanel(items); });
     }

@@ -11,13 +11,18 @@ namespace Tavrin::Content {
 namespace {
 
 constexpr int CanvasOrder = 35;
-constexpr float ColumnWidth = 156;
+/// Wide enough for each column's longest line at one size, so that no line shrinks on its own and the columns read as
+/// one table.
+constexpr float DriveWidth = 180;
+constexpr float InputsWidth = 172;
+constexpr float WheelWidth = 150;
+constexpr float TextSize = 14;
 /// Above the speedometer at the foot of the screen, and short of the buttons down the right side.
 constexpr float Lift = 188;
 
-Zelk_Telemetry::Text Line(Object& column, std::string name) {
+Zelk_Telemetry::Text Line(Object& column, std::string name, float width) {
     return AddText(column, std::move(name), "",
-                   {.at = Sized({}, {ColumnWidth, 19}), .type = Type::Caption, .size = 15, .oneLine = true});
+                   {.at = Sized({}, {width, 19}), .type = Type::Caption, .size = TextSize, .oneLine = true});
 }
 
 }  // namespace
@@ -26,7 +31,7 @@ Object& AddTelemetry() {
     Object& canvas = AddCanvas("Telemetry", CanvasOrder);
     Object& screen = AddSafeArea(canvas);
     Object& row =
-        AddRow(screen, "Columns", {.at = Inset(ui::Anchor::BottomLeft, {0, Lift}), .tone = Tone::Glass, .spacing = 8});
+        AddRow(screen, "Columns", {.at = Inset(ui::Anchor::BottomLeft, {0, Lift}), .tone = Tone::Glass, .spacing = 6});
     auto& telemetry = canvas.Add<Zelk_Telemetry>();
 
     Object& drive = AddColumn(row, "Drive", {.spacing = 0});
@@ -39,7 +44,7 @@ Object& AddTelemetry() {
                                {&telemetry.gear, "Gear"},
                                {&telemetry.finalTorque, "Final Torque"},
                                {&telemetry.controllable, "Controllable"}})
-        *label = Line(drive, name);
+        *label = Line(drive, name, DriveWidth);
 
     Object& inputs = AddColumn(row, "Inputs", {.spacing = 0});
     for (auto [label, name] : {std::pair{&telemetry.throttle_P, "Player Throttle"},
@@ -52,7 +57,7 @@ Object& AddTelemetry() {
                                {&telemetry.brake_V, "Vehicle Brake"},
                                {&telemetry.handbrake_V, "Vehicle Handbrake"},
                                {&telemetry.clutch_V, "Vehicle Clutch"}})
-        *label = Line(inputs, name);
+        *label = Line(inputs, name, InputsWidth);
 
     for (const char* corner : {"Front Left", "Front Right", "Rear Left", "Rear Right"}) {
         Object& column = AddColumn(row, corner, {.spacing = 0});
@@ -66,7 +71,7 @@ Object& AddTelemetry() {
                                    {&wheel.Sideways_Wheel, "Sideways"},
                                    {&wheel.Forward_Wheel, "Forward"},
                                    {&wheel.GroundHit_Wheel, "Ground"}})
-            *label = Line(column, name);
+            *label = Line(column, name, WheelWidth);
     }
     canvas.SetActive(false);
     return canvas;

@@ -139,4 +139,27 @@ Window AddWindow(Object& parent, std::string name, const WindowLook& look) {
     return {root, header, body, title, close};
 }
 
+void FitsList::OnFrame() {
+    ui::Box& panel = Owner().Require<ui::Box>();
+    const ui::Box& rows = list->Require<ui::Box>();
+    // The rows' content hangs in a viewport that fills the list's box.
+    const Object* box = list->Parent() ? list->Parent()->Parent() : nullptr;
+    if (!box || height <= 0)
+        return;
+    const float room = box->Require<ui::Box>().Size().y;
+    const float wanted = std::min(height, panel.Size().y - room + rows.Size().y);
+    if (std::abs(panel.SizeDelta().y - wanted) > 0.5f)
+        panel.SetSizeDelta({panel.SizeDelta().x, wanted});
+}
+
+void FitToList(const Window& window, Object& list) {
+    Object& panel = *window.header.Parent();
+    ui::Box& box = panel.Require<ui::Box>();
+    auto& fit = panel.Add<FitsList>();
+    fit.list = list;
+    fit.height = box.SizeDelta().y;
+    box.SetPivot({0.5f, 1});
+    box.SetAnchoredPosition({box.AnchoredPosition().x, fit.height / 2});
+}
+
 }  // namespace Tavrin::Kit

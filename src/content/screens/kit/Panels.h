@@ -74,4 +74,20 @@ struct Window {
 /// A titled panel in the middle of the screen.
 Window AddWindow(engine::Object& parent, std::string name, const WindowLook& look = {});
 
+/// Holds a window's panel no taller than its list's rows need, up to its full height, so that a short list does not
+/// leave it half empty. The top edge stays where the full window has it, so that what lies above the list (tabs, say)
+/// does not move as the list changes.
+class FitsList : public engine::Component {
+public:
+    engine::Ref<engine::Object> list;  ///< the content that AddList answers
+    float height = 0;                  ///< the panel's full height
+    FIELDS(FitsList, list, height)
+
+private:
+    void OnFrame() override;
+};
+
+/// Fits a window with a fixed height to the list in its body.
+void FitToList(const Window& window, engine::Object& list);
+
 }  // namespace Tavrin::Kit

@@ -45,6 +45,22 @@ TEST_F(VehicleParts, ADeepPartRegistersAndOneWithoutItsManagerIsDisabled) {
     EXPECT_EQ(car->Engine(), nullptr);
 }
 
+TEST_F(VehicleParts, AnAddOnBroughtUnderTheManagerIsFoundAfterAVainSearch) {
+    Object& root = Object::Create("Bare");
+    car = root.Add<Zelk_CarController>();
+    Zelk_OtherAddons& addons = root.AddChild("Addons").Add<Zelk_OtherAddons>();
+    EXPECT_EQ(addons.Nos(), nullptr);
+    EXPECT_EQ(addons.Nos(), nullptr);
+
+    Zelk_Nos& spare = Object::Create("Spare").Add<Zelk_Nos>();
+    EXPECT_TRUE(log.TakeError("this component named Spare is disabled!"));
+    spare.Owner().SetParent(&addons.Owner());
+    EXPECT_EQ(addons.Nos(), &spare);
+
+    spare.Owner().DestroyNow();
+    EXPECT_EQ(addons.Nos(), nullptr);
+}
+
 TEST_F(VehicleParts, FrontAndRearGoByPlaceAndSurviveALostWheel) {
     AddCar();
     Zelk_Axle* front = car->FrontAxle();

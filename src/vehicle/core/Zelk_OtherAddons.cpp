@@ -20,20 +20,24 @@ bool Zelk_OtherAddons::TakeSlot(Zelk_CarController& car) {
     return true;
 }
 
+void Zelk_OtherAddons::OnChildrenChanged() {
+    _nosSought = _recorderSought = _limiterSought = _fuelTankSought = false;
+}
+
 Zelk_Nos* Zelk_OtherAddons::Nos() {
-    return Cached(_nos, Owner());
+    return Cached(_nos, _nosSought, Owner());
 }
 
 IZelk_Recorder* Zelk_OtherAddons::Recorder() {
-    return Cached(_recorder, Owner());
+    return Cached(_recorder, _recorderSought, Owner());
 }
 
 Zelk_Limiter* Zelk_OtherAddons::Limiter() {
-    return Cached(_limiter, Owner());
+    return Cached(_limiter, _limiterSought, Owner());
 }
 
 Zelk_FuelTank* Zelk_OtherAddons::FuelTank() {
-    return Cached(_fuelTank, Owner());
+    return Cached(_fuelTank, _fuelTankSought, Owner());
 }
 
 Zelk_Visual_Dashboard* Zelk_OtherAddons::Dashboard() {

@@ -32,6 +32,7 @@ public:
 
 private:
     bool TakeSlot(Zelk_CarController& car) override;
+    void OnChildrenChanged() override;
     template <class T>
     T* Registered(const engine::Ref<T>& slot);
 
@@ -46,4 +47,9 @@ private:
     engine::Ref<Zelk_WheelBlur> _wheelBlur;
     engine::Ref<Zelk_FuelTank> _fuelTank;
     engine::Ref<Zelk_BodyTilt> _bodyTilt;
+    // Whether the children were searched in vain for the slots that fill themselves from them.
+    bool _nosSought = false;
+    bool _recorderSought = false;
+    bool _limiterSought = false;
+    bool _fuelTankSought = false;
 };

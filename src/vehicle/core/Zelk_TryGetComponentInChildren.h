@@ -22,4 +22,15 @@ T* Cached(engine::Ref<T>& slot, const engine::Object& parent) {
     return slot;
 }
 
+/// As Cached, but a search that found nothing is not repeated until `sought` is cleared, which the owner does when its
+/// children change. A part that arrives on an existing child fills the slot itself when it takes its place.
+template <class T>
+T* Cached(engine::Ref<T>& slot, bool& sought, const engine::Object& parent) {
+    if (!slot && !sought) {
+        slot = Get<T>(parent);
+        sought = !slot;
+    }
+    return slot;
+}
+
 }  // namespace Zelk_TryGetComponentInChildren

@@ -165,6 +165,30 @@ TEST_F(Objects, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
     EXPECT_EQ(root.FindChild("First/Deep")->Get<ILamp>(), deep);
 }
 
+TEST_F(Objects, WholeSceneSearchesSeeEveryChangeAtOnce) {
+    Object& first = Object::Create("First");
+    Lamp& older = first.Add<Lamp>();
+    EXPECT_EQ(Scene::Find<ILamp>(), &older);
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    Lamp& newer = Object::Create("Second").Add<Lamp>();
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&older, &newer));
+
+    first.SetActive(false);
+    EXPECT_EQ(Scene::Find<ILamp>(), &newer);
+    EXPECT_EQ(Scene::Find<ILamp>(Inactive::Include), &older);
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&newer));
+    newer.Owner().SetParent(&shelf);
+    EXPECT_FALSE(Scene::Find<ILamp>());
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre());
+    first.SetActive(true);
+    older.DestroyNow();
+    EXPECT_FALSE(Scene::Find<ILamp>());
+    EXPECT_EQ(Scene::Find<ILamp>(Inactive::Include), &newer);
+    Lamp& added = first.Add<Lamp>();
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&added));
+}
+
 TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {
     Object& parent = Object::Create("Parent");
     parent.SetPose({10, 0, 0}, Euler(0, 90, 0));

@@ -125,9 +125,24 @@ float Zelk_Light::FlareBrightness(const Object& lamp, Vec3 eye, float brightness
 void Zelk_Light::ScaleFlare() {
     if (!_lensFlare || !useLensFlares || !mainCam)
         return;
-    finalFlareBrightness = FlareBrightness(Owner(), mainCam->Owner().Position(), flareBrightness);
+    if (!_lensFlare->intensityWhenDrawn) {
+        _flare.shown = _lensFlare->intensity;
+        _lensFlare->intensityWhenDrawn = [light = Ref(this), flare = _lensFlare.Get()] {
+            return light ? light->ShownFlare() : flare->intensity;
+        };
+    }
+    _flare.eye = mainCam->Owner().Position();
+    _flare.lightIntensity = LightSource().intensity;
+    _flare.due = true;
     _lensFlare->attenuationByLightShape = false;
-    _lensFlare->intensity = finalFlareBrightness * LightSource().intensity;
+}
+
+float Zelk_Light::ShownFlare() {
+    if (std::exchange(_flare.due, false)) {
+        finalFlareBrightness = FlareBrightness(Owner(), _flare.eye, flareBrightness);
+        _flare.shown = finalFlareBrightness * _flare.lightIntensity;
+    }
+    return _flare.shown;
 }
 
 void Zelk_Light::OnCollision(float impulse) {

@@ -55,4 +55,26 @@ std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
     return TypeQuery::Typed<T>(AllMatches(TypeQuery::Of<T>(), inactive));
 }
 
+/// What GetAllInChildren finds below an object, searched again only once the scene has changed: for a search made every
+/// frame. The list holds until the next call.
+template <class T>
+class KeptSearch {
+public:
+    const std::vector<T*>& InChildren(const Object& root, Inactive inactive = Inactive::Skip) {
+        if (_changes != Changes() + 1 || _root != &root || _inactive != inactive) {
+            _found = root.GetAllInChildren<T>(inactive);
+            _root = &root;
+            _inactive = inactive;
+            _changes = Changes() + 1;
+        }
+        return _found;
+    }
+
+private:
+    std::vector<T*> _found;
+    const Object* _root = nullptr;
+    Inactive _inactive = Inactive::Skip;
+    std::uint64_t _changes = 0;  ///< one more than Changes() when it was searched; 0 before
+};
+
 }  // namespace engine::Scene

@@ -1,5 +1,6 @@
 #include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
@@ -187,6 +188,24 @@ TEST_F(Objects, WholeSceneSearchesSeeEveryChangeAtOnce) {
     EXPECT_EQ(Scene::Find<ILamp>(Inactive::Include), &newer);
     Lamp& added = first.Add<Lamp>();
     EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&added));
+}
+
+TEST_F(Objects, AKeptSearchBelowAnObjectFollowsItsTree) {
+    Object& root = Object::Create("Root");
+    ILamp* first = &root.AddChild("First").Add<Lamp>();
+    Object& second = root.AddChild("Second");
+    ILamp* back = &second.Add<Lamp>();
+    Scene::KeptSearch<ILamp> kept;
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(first, back));
+
+    second.SetSiblingIndex(0);
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(back, first));
+    second.SetActive(false);
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(first));
+    EXPECT_THAT(kept.InChildren(root, Inactive::Include), ElementsAre(back, first));
+    ILamp* own = &root.Add<Lamp>();
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(own, first));
+    EXPECT_THAT(kept.InChildren(second, Inactive::Include), ElementsAre(back));
 }
 
 TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {

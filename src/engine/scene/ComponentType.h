@@ -72,7 +72,7 @@ public:
 
     /// What a search of the whole scene found, kept until the scene changes.
     struct Kept {
-        std::uint64_t changes = 0;  ///< one more than Scene::Changes() when it was found; 0 before
+        std::uint64_t changes = 0;  ///< one more than Scene::TreeChanges() when it was found; 0 before
         std::vector<void*> matches;
     };
     /// By Inactive: the oldest match, and all of them.

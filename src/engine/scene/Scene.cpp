@@ -169,9 +169,13 @@ std::uint64_t Scene::Changes() {
     return World::Get().Changes();
 }
 
+std::uint64_t Scene::TreeChanges() {
+    return World::Get().TreeChanges();
+}
+
 void* Scene::FirstMatch(TypeQuery& query, Inactive inactive) {
     TypeQuery::Kept& kept = query.KeptFirst(static_cast<int>(inactive));
-    if (kept.changes == Changes() + 1)
+    if (kept.changes == TreeChanges() + 1)
         return kept.matches.empty() ? nullptr : kept.matches.front();
     Component* oldest = nullptr;
     World::Get().Search(query, inactive, [&](Component& component) {
@@ -182,7 +186,7 @@ void* Scene::FirstMatch(TypeQuery& query, Inactive inactive) {
     kept.matches.clear();
     if (oldest)
         kept.matches.push_back(query.Match(*oldest));
-    kept.changes = Changes() + 1;
+    kept.changes = TreeChanges() + 1;
     return oldest ? kept.matches.front() : nullptr;
 }
 
@@ -201,9 +205,9 @@ void* Scene::FirstMatch(TypeQuery& query, Inactive inactive, const std::function
 
 std::vector<void*> Scene::AllMatches(TypeQuery& query, Inactive inactive) {
     TypeQuery::Kept& kept = query.KeptAll(static_cast<int>(inactive));
-    if (kept.changes != Changes() + 1) {
+    if (kept.changes != TreeChanges() + 1) {
         kept.matches = SearchAll(query, inactive);
-        kept.changes = Changes() + 1;
+        kept.changes = TreeChanges() + 1;
     }
     return kept.matches;
 }

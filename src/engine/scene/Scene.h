@@ -34,6 +34,9 @@ Object* FindWithTag(std::string_view tag);
 
 /// Grows whenever what a search may find changes, so that a search's answer may be kept until it does.
 std::uint64_t Changes();
+/// The same, but deaf to components being enabled or disabled: it holds for searches by class alone, which find
+/// components whether enabled or not.
+std::uint64_t TreeChanges();
 
 void* FirstMatch(TypeQuery& query, Inactive inactive);
 /// The oldest match that `accept` takes, without gathering the others.
@@ -61,11 +64,11 @@ template <class T>
 class KeptSearch {
 public:
     const std::vector<T*>& InChildren(const Object& root, Inactive inactive = Inactive::Skip) {
-        if (_changes != Changes() + 1 || _root != &root || _inactive != inactive) {
+        if (_changes != TreeChanges() + 1 || _root != &root || _inactive != inactive) {
             _found = root.GetAllInChildren<T>(inactive);
             _root = &root;
             _inactive = inactive;
-            _changes = Changes() + 1;
+            _changes = TreeChanges() + 1;
         }
         return _found;
     }
@@ -74,7 +77,7 @@ private:
     std::vector<T*> _found;
     const Object* _root = nullptr;
     Inactive _inactive = Inactive::Skip;
-    std::uint64_t _changes = 0;  ///< one more than Changes() when it was searched; 0 before
+    std::uint64_t _changes = 0;  ///< one more than TreeChanges() when it was searched; 0 before
 };
 
 }  // namespace engine::Scene

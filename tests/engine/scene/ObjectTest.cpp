@@ -203,8 +203,10 @@ TEST_F(Objects, AKeptSearchBelowAnObjectFollowsItsTree) {
     second.SetActive(false);
     EXPECT_THAT(kept.InChildren(root), ElementsAre(first));
     EXPECT_THAT(kept.InChildren(root, Inactive::Include), ElementsAre(back, first));
-    ILamp* own = &root.Add<Lamp>();
-    EXPECT_THAT(kept.InChildren(root), ElementsAre(own, first));
+    Lamp& own = root.Add<Lamp>();
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(&own, first));
+    own.SetEnabled(false);
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(&own, first)) << "searches find disabled components too";
     EXPECT_THAT(kept.InChildren(second, Inactive::Include), ElementsAre(back));
 }
 

@@ -103,6 +103,8 @@ void Object::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
 
 Vec3 Object::PointToLocal(Vec3 world) const {
     Vec3 point = Inverse(_localRotation) * ((_parent ? _parent->PointToLocal(world) : world) - _localPosition);
+    if (_localScale == Vec3(1))
+        return point;  // most objects are unscaled, and a division costs more than the rest
     for (int axis = 0; axis < 3; ++axis)
         point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
     return point;

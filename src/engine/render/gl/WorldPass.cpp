@@ -137,6 +137,8 @@ void WorldPass::WarmUp() {
         _device.SetState(SurfacePass::StateFor(*material));
         _device.Draw(speck, speck->SubMeshAt(0));
     }
+    // The shadows were prepared for no viewer.
+    _shadows.Forget();
 }
 
 void WorldPass::Publish(const SceneBlock& block) {

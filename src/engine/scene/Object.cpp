@@ -121,11 +121,15 @@ void Object::Link(Object* parent) {
     World::Get().NoteChange();
     _parent = parent;
     Siblings().push_back(this);
+    if (parent && !_poseStale)
+        ++parent->_freshChildren;
 }
 
 void Object::Unlink() {
     World::Get().NoteChange();
     std::erase(Siblings(), this);
+    if (_parent && !_poseStale)
+        --_parent->_freshChildren;
     if (Object* parent = std::exchange(_parent, nullptr))
         parent->Notify(&Component::OnChildrenChanged);
 }
@@ -194,6 +198,7 @@ Component& Object::Attach(const ComponentType& type) {
     Component& component = World::Get().NewComponent(type);
     component._owner = this;
     _components.push_back(&component);
+    _movedListeners += type.hasMoved;
     return component;
 }
 

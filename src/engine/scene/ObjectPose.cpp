@@ -28,14 +28,18 @@ void Object::SetLocalScale(Vec3 scale) {
     MarkMoved();
 }
 
-// All below a stale object are stale too, so the walk stops at the first one.
+// All below a stale object are stale too, so the walk stops at the first one, and it goes no further along the children
+// than the last one whose pose is up to date: most below a car's body are never looked at.
 void Object::MarkMoved() {
     if (std::exchange(_poseStale, true))
         return;
-    for (std::size_t i = 0; i < _children.size(); ++i)
-        _children[i]->MarkMoved();
+    if (_parent)
+        --_parent->_freshChildren;
+    for (std::size_t i = 0; i < _children.size() && _freshChildren > 0; ++i)
+        if (!_children[i]->_poseStale)
+            _children[i]->MarkMoved();
     // Most components do not listen, and a car's body has hundreds below it.
-    for (std::size_t i = 0; i < _components.size(); ++i)
+    for (std::size_t i = 0; _movedListeners > 0 && i < _components.size(); ++i)
         if (Component& component = *_components[i];
             component._type->hasMoved && component._created && !component._destroying)
             Log::Guarded([&] { component.OnMoved(); });
@@ -50,7 +54,8 @@ void Object::UpdateWorldPose() const {
         _worldRotation = _parent->_worldRotation * _worldRotation;
         _worldScale = _parent->_worldScale * _worldScale;
     }
-    _poseStale = false;
+    if (std::exchange(_poseStale, false) && _parent)
+        ++_parent->_freshChildren;
 }
 
 const Mat4& Object::WorldMatrix() const {
@@ -98,6 +103,8 @@ void Object::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
 
 Vec3 Object::PointToLocal(Vec3 world) const {
     Vec3 point = Inverse(_localRotation) * ((_parent ? _parent->PointToLocal(world) : world) - _localPosition);
+    if (_localScale == Vec3(1))
+        return point;  // most objects are unscaled, and a division costs more than the rest
     for (int axis = 0; axis < 3; ++axis)
         point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
     return point;

@@ -220,6 +220,7 @@ void World::Destroy(Component& component) {
     Refresh(component);
     RunDestroyStep(component);
     std::erase(component._owner->_components, &component);
+    component._owner->_movedListeners -= component._type->hasMoved;
     Bury(component);
 }
 
@@ -243,6 +244,7 @@ void World::Bury(Object& object) {
     NoteChange();
     object.EndLife();
     _destroyed.push_back(&object);
+    object._movedListeners = 0;
     for (Component* component : std::exchange(object._components, {}))
         Bury(*component);
     for (Object* child : std::exchange(object._children, {})) {

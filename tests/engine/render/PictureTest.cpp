@@ -117,6 +117,26 @@ TEST_F(PictureTest, AMovingThingOutOfSightStillCastsTheShadowThatFallsInSight) {
     EXPECT_NEAR(BrightnessAt({0, 0, 0}), sunlit, 0.02f);
 }
 
+TEST_F(PictureTest, OnlyTheSolidPartsOfAMeshCastAShadow) {
+    // Three cubes side by side in one mesh, the middle one see-through; each throws its shadow 2 m towards +x.
+    Shape parts;
+    for (int i = 0; i < 3; ++i)
+        parts.Add(Shapes::Box(Vec3(1.5f)).Paint({.material = i}), {float(i - 1) * 5, 2, 0});
+    const float sunlit = BrightnessAt({2, 0, 0});
+    for (bool standsStill : {true, false}) {
+        Object& object = Object::Create(standsStill ? "Still" : "Moving");
+        MeshRenderer& renderer = AddRenderer(object, std::make_shared<Mesh>(parts.Build()), MakeMaterial({}));
+        renderer.materials = {MakeMaterial({}), MakeMaterial({.blending = Blending::Alpha}), MakeMaterial({})};
+        if (standsStill)
+            MarkStatic(object);
+        camera->renderShadows = !standsStill;
+        EXPECT_LT(BrightnessAt({-3, 0, 0}), sunlit - 0.1f) << object.Name();
+        EXPECT_NEAR(BrightnessAt({2, 0, 0}), sunlit, 0.03f) << object.Name();
+        EXPECT_LT(BrightnessAt({7, 0, 0}), sunlit - 0.1f) << object.Name();
+        object.DestroyNow();
+    }
+}
+
 TEST_F(PictureTest, ABlobLiesOnTheGroundUnderItsOwner) {
     floor->Owner().Add<BoxCollider>().SetSize({40, 1, 40});
     float open = BrightnessAt({});

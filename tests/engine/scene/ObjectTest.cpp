@@ -45,6 +45,12 @@ public:
     int flips = 0;
 };
 
+class MoveCounter : public Component {
+public:
+    void OnMoved() override { ++moves; }
+    int moves = 0;
+};
+
 }  // namespace
 
 TEST_F(Objects, ActivateDownTheTreeAndAreCreatedOnFirstActivation) {
@@ -183,6 +189,33 @@ TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {
     object.SetPosition({NAN, 0, 0});
     EXPECT_TRUE(log.TakeError("Object was given a position"));
     EXPECT_TRUE(IsFinite(object.Position()));
+}
+
+// Moves reach children that were looked at, whichever way they came and went, and the listeners that stay.
+TEST_F(Objects, FollowTheirParentsAfterChildrenComeAndGo) {
+    Object& parent = Object::Create("P");
+    Object& other = Object::Create("Q");
+    Object& gone = parent.AddChild("Gone");
+    Object& listening = parent.AddChild("Listening");
+    Object& moved = parent.AddChild("Moved");
+    const Ref<MoveCounter> kept = listening.Add<MoveCounter>();
+    listening.Add<Lamp>().Destroy();
+    listening.Add<MoveCounter>().Destroy();
+    RunFrames();
+    for (const Object* child : parent.Children())
+        child->Position();
+    moved.SetParent(&other, Keep::Local);
+    EXPECT_EQ(moved.Position(), Vec3());
+    gone.DestroyNow();
+    Object& added = parent.AddChild("Added", {0, 1, 0});
+    EXPECT_EQ(added.Position(), Vec3(0, 1, 0));
+    const int movesBefore = kept->moves;
+
+    parent.SetPosition({5, 0, 0});
+    other.SetPosition({0, 0, 3});
+    EXPECT_EQ(added.Position(), Vec3(5, 1, 0));
+    EXPECT_EQ(moved.Position(), Vec3(0, 0, 3));
+    EXPECT_EQ(kept->moves, movesBefore + 1);
 }
 
 TEST(Layers, BitThirtyOneWorksAndAnUnknownNameMatchesNothing) {

@@ -15,6 +15,7 @@ constexpr double CenterTolerance = 1e-4;
 /// it a little inside the wall, where the next step finds an ordinary contact.
 constexpr double CoreShare = 0.8;
 constexpr double CoreClearance = 1e-4;
+constexpr double SolidsMargin = 1.5;  ///< metres around its bounds: a wheel's ray reaches below the hull
 
 btVector3 SizeOf(const btCollisionShape& shape) {
     const Extent bounds = Solid{shape, btTransform::getIdentity()}.Bounds();
@@ -290,6 +291,22 @@ void Body::EndStep() {
     const auto isWall = [&](const Fixture& other) { return !other.IsPartOfDynamicBody() && part->Collides(other); };
     if (const auto hit = Simulation::Get().SweepSolids({core, Translation(from)}, motion / length, length, isWall))
         _rigid.translate(motion * (std::max(hit->touch.distance - CoreClearance, 0.) / length - 1));
+}
+
+const std::vector<Fixture*>* Body::CarriedSolidsAround(const Extent& box) {
+    const Simulation& simulation = Simulation::Get();
+    if (!_dynamic || _shape.getNumChildShapes() == 0)
+        return nullptr;
+    if (std::exchange(_solidsStep, simulation.steps) != simulation.steps) {
+        _rigid.getAabb(_solidsReach.min, _solidsReach.max);
+        _solidsReach = _solidsReach.Grown(SolidsMargin);
+        _solidsAround.clear();
+        simulation.carriedSolids.Within(_solidsReach, [&](Fixture& other) {
+            if (!other.AttachedBody() || !other.AttachedBody()->IsRelatedTo(*this))
+                _solidsAround.push_back(&other);
+        });
+    }
+    return _solidsReach.Contains(box) ? &_solidsAround : nullptr;
 }
 
 void Body::TakeTeleport() {

@@ -71,6 +71,10 @@ public:
     void ShowBetweenSteps(float fraction);
     void AcceptCarriedPose();
 
+    /// The solids near it that other bodies and characters carry, in the order of their tree, looked up once a step
+    /// for all its wheels. None when the box reaches beyond those looked up.
+    const std::vector<Fixture*>* CarriedSolidsAround(const Extent& box);
+
     /// Grows when a wheel has moved in relation to the centre of mass.
     int wheelLayout = 0;
 
@@ -108,6 +112,10 @@ private:
     btTransform _poseBefore = btTransform::getIdentity();
     btVector3 _velocityBefore = Zero;
     btVector3 _spinBefore = Zero;
+
+    std::vector<Fixture*> _solidsAround;
+    Extent _solidsReach;
+    std::uint64_t _solidsStep = 0;
 };
 
 }  // namespace engine::physics

@@ -49,6 +49,12 @@ struct Extent {
     }
     Extent Grown(const btVector3& by) const { return {min - by, max + by}; }
     Extent Grown(double by) const { return Grown(btVector3(by, by, by)); }
+    Extent Joined(const Extent& other) const {
+        Extent joined = *this;
+        joined.min.setMin(other.min);
+        joined.max.setMax(other.max);
+        return joined;
+    }
     /// All that it passes through on a straight way.
     Extent Swept(const btVector3& motion) const {
         Extent swept = *this;

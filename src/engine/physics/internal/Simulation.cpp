@@ -63,6 +63,7 @@ void Simulation::SortBodies() {
 
 void Simulation::Step() {
     const float step = Time::PhysicsStep();
+    ++steps;
     Refresh();
     SortBodies();
     for (Body* body : _bodies)

@@ -32,6 +32,8 @@ public:
     FixtureTree triggers;
     /// Grows whenever scenery is added, moved or taken away.
     std::uint64_t sceneryVersion = 1;
+    /// Grows with every step.
+    std::uint64_t steps = 0;
     std::vector<Fixture*> carried;  ///< by a body or a character
     std::vector<Joint*> joints;
     std::array<LayerMask, Layers::Count> ignoredLayers;

@@ -2,6 +2,9 @@
 
 #include "engine/physics/internal/Simulation.h"
 
+#include <optional>
+#include <span>
+
 namespace engine::physics {
 namespace {
 
@@ -18,13 +21,25 @@ void ForEachMissing(const std::vector<Entry>& first, const std::vector<Entry>& s
 void TriggerEvents::Gather(const Simulation& simulation) {
     _overlapsBefore.swap(_overlaps);
     _overlaps.clear();
-    for (const Fixture* carried : simulation.carried) {
-        if (!carried->HasShape())
+    // The fixtures of one carrier lie side by side in the list, and the triggers are looked up once for all of them.
+    const std::vector<Fixture*>& carried = simulation.carried;
+    for (std::size_t first = 0, end = 0; first < carried.size(); first = end) {
+        std::optional<Extent> reach;
+        for (end = first; end < carried.size() && carried[end]->Carrier() == carried[first]->Carrier(); ++end)
+            if (carried[end]->HasShape())
+                reach = reach ? reach->Joined(carried[end]->Bounds()) : carried[end]->Bounds();
+        if (!reach)
             continue;
-        const auto test = [&](const Fixture& other) { Test(*carried, other); };
-        simulation.triggers.Within(carried->Bounds(), test);
-        if (carried->IsTrigger())
-            simulation.SolidsWithin(carried->Bounds(), test);
+        _nearTriggers.clear();
+        simulation.triggers.Within(*reach, [&](const Fixture& trigger) { _nearTriggers.push_back(&trigger); });
+        for (const Fixture* fixture : std::span(carried).subspan(first, end - first)) {
+            if (!fixture->HasShape())
+                continue;
+            for (const Fixture* trigger : _nearTriggers)
+                Test(*fixture, *trigger);
+            if (fixture->IsTrigger())
+                simulation.SolidsWithin(fixture->Bounds(), [&](const Fixture& other) { Test(*fixture, other); });
+        }
     }
     std::ranges::sort(_overlaps, {}, &Overlap::key);
 

@@ -40,6 +40,7 @@ private:
     std::vector<Overlap> _overlaps;
     std::vector<Overlap> _overlapsBefore;
     std::vector<Message> _messages;
+    std::vector<const Fixture*> _nearTriggers;  ///< of the carrier in hand
 };
 
 }  // namespace engine::physics

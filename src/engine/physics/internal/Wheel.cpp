@@ -190,7 +190,13 @@ void Wheel::FindGround(double step) {
     for (const NearbyScenery& nearby : std::span(_scenery).first(_nearbyCount))
         if (nearby.fixture->Bounds().Touches(reach))
             consider(*nearby.fixture, nearby.isTriangleSoup ? &nearby.triangles : nullptr);
-    simulation.carriedSolids.Within(reach, [&](Fixture& other) { consider(other, nullptr); });
+    if (const std::vector<Fixture*>* around = _body->CarriedSolidsAround(reach)) {
+        for (Fixture* other : *around)
+            if (other->Bounds().Touches(reach))
+                consider(*other, nullptr);
+    } else {
+        simulation.carriedSolids.Within(reach, [&](Fixture& other) { consider(other, nullptr); });
+    }
     _extension = _ground ? _ground->touch.distance - _radius : _travel;
 }
 

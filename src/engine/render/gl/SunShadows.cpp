@@ -278,13 +278,28 @@ void SunShadows::DrawCaster(const MeshRenderer& caster, const View& view, float 
     const std::shared_ptr<Mesh>& mesh = caster.isStatic ? detailed : CoarseMesh(detailed);
     // Both sides of what stands still: a roof or a wall may have only one.
     _device.SetState({.cull = !caster.isStatic});
-    // The map keeps depth alone, so nothing is shaded.
+    // The map keeps depth alone, so nothing is shaded, and submeshes that follow one another go in one draw.
     _device.Use({"flat.vert", "depth.frag"}).Set("objectToClip", view.WorldToClip() * caster.Owner().WorldMatrix());
+    std::optional<Mesh::SubMesh> run;
+    auto drawRun = [&] {
+        if (run)
+            _device.Draw(mesh, *std::exchange(run, std::nullopt));
+    };
     for (int slot = 0; slot < std::min(mesh->SubMeshCount(), caster.MaterialCount()); ++slot) {
         const std::shared_ptr<Material>& material = caster.materials[slot];
-        if (material && material->blending < Blending::Alpha && !material->onGround)
-            _device.Draw(mesh, mesh->SubMeshAt(slot));
+        if (!material || material->blending >= Blending::Alpha || material->onGround) {
+            drawRun();
+            continue;
+        }
+        Mesh::SubMesh part = mesh->SubMeshAt(slot);
+        if (run && run->start + run->count == part.start) {
+            run->count += part.count;
+        } else {
+            drawRun();
+            run = part;
+        }
     }
+    drawRun();
 }
 
 }  // namespace engine::gl

@@ -77,7 +77,9 @@ Device::Device() : _software(DriverIsSoftware()) {
 }
 
 Program& Device::Use(const ShaderKey& key) {
-    Program& program = _programs.try_emplace(key, key).first->second;
+    auto [entry, isNew] = _programs.try_emplace(key, key);
+    Program& program = entry->second;
+    _statistics.newPrograms += int(isNew);
     if (_program != &program)
         program.Use();
     _program = &program;

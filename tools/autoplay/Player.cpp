@@ -202,6 +202,8 @@ bool Player::Reads(std::string_view text) const {
 Picture Player::Look() {
     if (!_darkroom) {
         _darkroom = std::make_unique<Window>(Window::Options{.offscreen = true});
+        // As the game's own window does, so that the first pictures of a scene compile no common shader.
+        Graphics::WarmUp();
         Graphics::SetDrawsEveryFrame(false);
     }
     return Graphics::Capture();

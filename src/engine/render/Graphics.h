@@ -45,6 +45,7 @@ inline Event<DrawList&> DrawingOverlay;
 struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    int newPrograms = 0;  ///< compiled for it, each a hitch with a software driver
 };
 Statistics LastStatistics();
 

@@ -163,6 +163,40 @@ TEST_F(PictureTest, LampsLightWhatIsInTheirRangeAndCone) {
     EXPECT_NEAR(Seen({3, 0, 0}).r, dark.r, 0.01f);
 }
 
+TEST_F(PictureTest, AfterTheWarmUpLampsAndRoomsCompileNoCommonShader) {
+    Graphics::WarmUp();
+    Graphics::Capture();
+    Scene::Find<Environment>()->atmosphere = Atmosphere::Night();
+    Light& wide = Object::Create("Street lamp").Add<Light>();
+    wide.Owner().SetPosition({0, 4, 0});
+    wide.range = 14;
+    Light& spot = Object::Create("Headlamp").Add<Light>();
+    spot.Owner().SetPose({0, 3, 0}, Euler(90, 0, 0));
+    spot.kind = LightKind::Spot;
+    spot.range = 8;
+    Interior& shop = Object::Create("Shop").Add<Interior>();
+    shop.center = {3, 1, 0};
+    shop.size = {2, 2, 2};
+
+    // Coarse and fine things, so that some take the lamps by their pixels, some by their vertices and some both ways.
+    auto texture = std::make_shared<Texture>(2, 2);
+    const Material looks[] = {{},
+                              {.texture = texture},
+                              {.smoothness = 0.3f},
+                              {.blending = Blending::Alpha, .color = {1, 1, 1, 0.5f}, .texture = texture}};
+    float x = -3;
+    for (const Material& look : looks) {
+        for (int sides : {4, 10, 40}) {
+            Object& thing = Object::Create("Thing");
+            thing.SetPosition({x, 0.7f, 1});
+            AddRenderer(thing, std::make_shared<Mesh>(Shapes::Sphere(0.7f, sides).Build()), MakeMaterial(look));
+            x += 0.5f;
+        }
+    }
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::LastStatistics().newPrograms, 0);
+}
+
 TEST_F(PictureTest, ARoomHasItsOwnLightAndNoSnow) {
     Scene::Find<Environment>()->atmosphere.sunIntensity = 0;
     Interior& room = Object::Create("Room").Add<Interior>();

@@ -9,8 +9,10 @@ namespace {
 /// this many triangles lets the two overlap.
 constexpr int TrianglesPerFlush = 6000;
 /// The portions handed over and not yet drawn, at most. The driver holds the sorted triangles of each one, some
-/// megabytes, so that without a limit its memory grows with how far its threads fall behind.
-constexpr std::size_t PortionsAhead = 2;
+/// megabytes, so that without a limit its memory grows with how far its threads fall behind. A portion of large
+/// shaded areas keeps the pixel threads long after this thread could go on: a deeper queue lets it go on with the
+/// next ones, whose many small triangles the pixel threads then get through while it works out the vertices after.
+constexpr std::size_t PortionsAhead = 6;
 
 struct PackedVertex {
     Vec3 position;
@@ -75,7 +77,9 @@ Device::Device() : _software(DriverIsSoftware()) {
 }
 
 Program& Device::Use(const ShaderKey& key) {
-    Program& program = _programs.try_emplace(key, key).first->second;
+    auto [entry, isNew] = _programs.try_emplace(key, key);
+    Program& program = entry->second;
+    _statistics.newPrograms += int(isNew);
     if (_program != &program)
         program.Use();
     _program = &program;

@@ -107,6 +107,12 @@ void SunShadows::Update(const View& viewer, Vec3 towardsSun, bool withMovingThin
     BindTexture(Unit::ShadowMap, _map->texture);
 }
 
+void SunShadows::Forget() {
+    _bakedRevision = -1;
+    _nearCenter.reset();
+    _next.reset();
+}
+
 void SunShadows::BakeFar() {
     Mat4 worldToSun = glm::mat4_cast(Inverse(_sunRotation));
     std::optional<Bounds> box;

@@ -17,6 +17,8 @@ public:
     /// Brings the map up to date and binds it. It leaves its own framebuffer bound.
     void Update(const View& viewer, Vec3 towardsSun, bool withMovingThings);
     const ShadowBlock& Block() const { return _block; }
+    /// Bakes all anew at the next update, from where the viewer then is, as a new map would.
+    void Forget();
 
 private:
     struct DepthMap {

@@ -111,6 +111,7 @@ void WorldPass::WarmUp() {
                                {.smoothness = 0.3f},
                                {.smoothness = 1},
                                {.smoothness = 1, .frozen = 1},
+                               {.blending = Blending::Alpha, .texture = texture},
                                {.blending = Blending::Alpha, .smoothness = 1},
                                {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1}};
 
@@ -118,14 +119,26 @@ void WorldPass::WarmUp() {
         _device.Use({.vertex = "screen.vert", .fragment = "sky.frag", .stars = stars});
     Publish({});
     _device.Bind(Unit::BaseMap, texture);
+    // A matte thing takes the lamps near it by its vertices, and so the light of a room that it stands in.
+    std::map<ShaderKey, const Material*> shaders;
     for (const Material& material : common) {
-        for (int lamps : {0, 1}) {
-            ShaderKey key = SurfacePass::ShaderFor(material, lamps, 0);
-            _device.Use(key).Set("objectToWorld", Mat4());
-            _device.SetState(SurfacePass::StateFor(material));
-            _device.Draw(speck, speck->SubMeshAt(0));
+        for (int pixelLamps : {0, 1}) {
+            shaders.emplace(SurfacePass::ShaderFor(material, pixelLamps, 0), &material);
+            ShaderKey byVertices = SurfacePass::ShaderFor(material, pixelLamps, 1);
+            if (byVertices.glossy)
+                continue;
+            shaders.emplace(byVertices, &material);
+            byVertices.room = true;
+            shaders.emplace(byVertices, &material);
         }
     }
+    for (const auto& [key, material] : shaders) {
+        _device.Use(key).Set("objectToWorld", Mat4());
+        _device.SetState(SurfacePass::StateFor(*material));
+        _device.Draw(speck, speck->SubMeshAt(0));
+    }
+    // The shadows were prepared for no viewer.
+    _shadows.Forget();
 }
 
 void WorldPass::Publish(const SceneBlock& block) {

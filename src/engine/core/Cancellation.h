@@ -18,6 +18,8 @@ public:
     static CancelToken AlreadyCancelled();
 
     bool IsCancelled() const;
+    /// False for a default token, which never is cancelled.
+    bool CanBeCancelled() const { return _state != nullptr; }
     void ThrowIfCancelled() const;
     /// Runs `callback` at the cancellation, or at once when that has happened.
     ListenerId OnCancel(std::function<void()> callback) const;

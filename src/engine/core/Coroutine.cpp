@@ -10,6 +10,8 @@ namespace {
 constexpr double DeadlineSlack = 1e-5;
 
 unsigned currentPass = 0;
+/// Coroutines that have ended since the waiting were last cleared of them.
+unsigned endedSinceForgetting = 0;
 
 /// Every coroutine that has ever waited and has not ended, oldest first.
 std::vector<std::shared_ptr<Coroutine>>& Waiting() {
@@ -18,7 +20,8 @@ std::vector<std::shared_ptr<Coroutine>>& Waiting() {
 }
 
 void ForgetEnded() {
-    std::erase_if(Waiting(), std::mem_fn(&Coroutine::IsDone));
+    if (std::exchange(endedSinceForgetting, 0) > 0)
+        std::erase_if(Waiting(), std::mem_fn(&Coroutine::IsDone));
 }
 
 Coroutine::Status StatusAfter(const std::exception_ptr& failure) {
@@ -62,6 +65,12 @@ void Coroutine::Resume() {
 
 void Coroutine::SuspendOn(const Wait& wait) {
     _wait = &wait;
+    _at = wait.at;
+    _clock = wait.clock;
+    _deadline = wait.deadline;
+    _earliestFrame = wait.earliestFrame;
+    _hasToken = wait.token.CanBeCancelled();
+    _hasCondition = static_cast<bool>(wait.condition);
     Enlist();
 }
 
@@ -82,6 +91,7 @@ void Coroutine::Finish() {
     const auto self = shared_from_this();
     _frame = nullptr;
     _status = StatusAfter(_failure);
+    ++endedSinceForgetting;
     for (const auto& entry : std::exchange(_waiters, {}))
         if (const auto waiter = entry.lock(); waiter && waiter->_awaited == self)
             waiter->Resume();
@@ -98,23 +108,23 @@ void Coroutine::Drop() {
     Finish();
 }
 
-bool Coroutine::IsDue(ResumeAt point) const {
-    const Time::Clocks& clocks = Time::State();
-    if (!_wait || _wait->at != point || _suspendedInPass == currentPass || clocks.frame < _wait->earliestFrame)
+bool Coroutine::IsDue(ResumeAt point, const Time::Clocks& clocks) const {
+    if (!_wait || _at != point || _suspendedInPass == currentPass || clocks.frame < _earliestFrame)
         return false;
-    if (_wait->token.IsCancelled())
+    if (_hasToken && _wait->token.IsCancelled())
         return true;
-    if (_wait->clock != Wait::Clock::None)
-        return (_wait->clock == Wait::Clock::Game ? clocks.now : clocks.unscaled) + DeadlineSlack >= _wait->deadline;
-    return !_wait->condition || _wait->condition();
+    if (_clock != Wait::Clock::None)
+        return (_clock == Wait::Clock::Game ? clocks.now : clocks.unscaled) + DeadlineSlack >= _deadline;
+    return !_hasCondition || _wait->condition();
 }
 
 void Coroutine::ResumeDue(ResumeAt point) {
     ++currentPass;
+    const Time::Clocks& clocks = Time::State();
     for (std::size_t i = 0; i < Waiting().size(); ++i) {
         Coroutine& coroutine = *Waiting()[i];
         try {
-            if (coroutine._suspended && (coroutine.IsAbandoned() || coroutine.IsDue(point)))
+            if (coroutine._suspended && (coroutine.IsAbandoned() || coroutine.IsDue(point, clocks)))
                 coroutine.Resume();
         } catch (...) {
             // Only a wait's condition can throw here.

@@ -3,6 +3,7 @@
 // The machinery under tasks and routines. Game code includes Task.h.
 
 #include "engine/core/Cancellation.h"
+#include "engine/core/Time.h"
 
 #include <coroutine>
 #include <functional>
@@ -62,7 +63,7 @@ public:
     static void DropAll();
 
 private:
-    bool IsDue(ResumeAt point) const;
+    bool IsDue(ResumeAt point, const Time::Clocks& clocks) const;
     void Enlist();
     void Drop();
 
@@ -71,6 +72,13 @@ private:
     Status _status = Status::Running;
     std::exception_ptr _failure;
     const Wait* _wait = nullptr;  ///< lives in the suspended frame
+    // The wait's plain terms, copied as it began, so that a pass over the waiting need not reach into every frame.
+    ResumeAt _at = ResumeAt::Frame;
+    Wait::Clock _clock = Wait::Clock::None;
+    double _deadline = 0;
+    int _earliestFrame = 0;
+    bool _hasToken = false;
+    bool _hasCondition = false;
     std::shared_ptr<Coroutine> _awaited;
     std::vector<std::weak_ptr<Coroutine>> _waiters;
     unsigned _suspendedInPass = 0;

@@ -24,6 +24,8 @@ std::shared_ptr<Texture> GlareTexture() {
 }  // namespace
 
 std::optional<Bounds> LensFlare::DrawnBounds(const View& view) {
+    if (intensityWhenDrawn)
+        intensity = intensityWhenDrawn();
     if (intensity < LeastIntensity || view.IsOrthographic())
         return std::nullopt;
     return Bounds::Around(Owner().Position(), Vec3(size * GreatestScale));

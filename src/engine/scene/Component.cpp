@@ -44,7 +44,7 @@ const std::string& Component::Name() const {
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) == enabled)
         return;
-    World::Get().NoteChange();
+    World::Get().NoteEnabling();
     if (_created)
         World::Get().Refresh(*this);
 }

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,6 +70,15 @@ public:
         return _answers[typeIndex].matches;
     }
 
+    /// What a search of the whole scene found, kept until the scene changes.
+    struct Kept {
+        std::uint64_t changes = 0;  ///< one more than Scene::TreeChanges() when it was found; 0 before
+        std::vector<void*> matches;
+    };
+    /// By Inactive: the oldest match, and all of them.
+    Kept& KeptFirst(int inactive) { return _keptFirst[inactive]; }
+    Kept& KeptAll(int inactive) { return _keptAll[inactive]; }
+
     template <class T>
     static std::vector<T*> Typed(const std::vector<void*>& matches) {
         std::vector<T*> typed(matches.size());
@@ -88,6 +99,8 @@ private:
 
     Cast _cast;
     std::vector<Answer> _answers;  ///< by the component class's index
+    std::array<Kept, 2> _keptFirst;
+    std::array<Kept, 2> _keptAll;
 };
 
 }  // namespace engine

@@ -166,6 +166,7 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = Siblings();
     if (_destroying || index == SiblingIndex())
         return;
+    World::Get().NoteChange();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), this);
     if (_parent)

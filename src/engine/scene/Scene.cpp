@@ -59,6 +59,20 @@ Object* FirstObject(const std::vector<Object*>& objects, Inactive inactive,
     return nullptr;
 }
 
+/// In the order in which they were added.
+std::vector<void*> SearchAll(TypeQuery& query, Inactive inactive) {
+    std::vector<Component*> components;
+    World::Get().Search(query, inactive, [&](Component& component) {
+        components.push_back(&component);
+        return true;
+    });
+    std::ranges::sort(components, World::IsOlder);
+    std::vector<void*> matches;
+    for (Component* component : components)
+        matches.push_back(query.Match(*component));
+    return matches;
+}
+
 }  // namespace
 
 Container& Container::Project() {
@@ -155,14 +169,25 @@ std::uint64_t Scene::Changes() {
     return World::Get().Changes();
 }
 
+std::uint64_t Scene::TreeChanges() {
+    return World::Get().TreeChanges();
+}
+
 void* Scene::FirstMatch(TypeQuery& query, Inactive inactive) {
+    TypeQuery::Kept& kept = query.KeptFirst(static_cast<int>(inactive));
+    if (kept.changes == TreeChanges() + 1)
+        return kept.matches.empty() ? nullptr : kept.matches.front();
     Component* oldest = nullptr;
     World::Get().Search(query, inactive, [&](Component& component) {
         if (!oldest || World::IsOlder(&component, oldest))
             oldest = &component;
         return false;
     });
-    return oldest ? query.Match(*oldest) : nullptr;
+    kept.matches.clear();
+    if (oldest)
+        kept.matches.push_back(query.Match(*oldest));
+    kept.changes = TreeChanges() + 1;
+    return oldest ? kept.matches.front() : nullptr;
 }
 
 void* Scene::FirstMatch(TypeQuery& query, Inactive inactive, const std::function<bool(void*)>& accept) {
@@ -179,16 +204,12 @@ void* Scene::FirstMatch(TypeQuery& query, Inactive inactive, const std::function
 }
 
 std::vector<void*> Scene::AllMatches(TypeQuery& query, Inactive inactive) {
-    std::vector<Component*> components;
-    World::Get().Search(query, inactive, [&](Component& component) {
-        components.push_back(&component);
-        return true;
-    });
-    std::ranges::sort(components, World::IsOlder);
-    std::vector<void*> matches;
-    for (Component* component : components)
-        matches.push_back(query.Match(*component));
-    return matches;
+    TypeQuery::Kept& kept = query.KeptAll(static_cast<int>(inactive));
+    if (kept.changes != TreeChanges() + 1) {
+        kept.matches = SearchAll(query, inactive);
+        kept.changes = TreeChanges() + 1;
+    }
+    return kept.matches;
 }
 
 }  // namespace engine

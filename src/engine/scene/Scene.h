@@ -34,6 +34,9 @@ Object* FindWithTag(std::string_view tag);
 
 /// Grows whenever what a search may find changes, so that a search's answer may be kept until it does.
 std::uint64_t Changes();
+/// The same, but deaf to components being enabled or disabled: it holds for searches by class alone, which find
+/// components whether enabled or not.
+std::uint64_t TreeChanges();
 
 void* FirstMatch(TypeQuery& query, Inactive inactive);
 /// The oldest match that `accept` takes, without gathering the others.
@@ -54,5 +57,27 @@ template <class T>
 std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
     return TypeQuery::Typed<T>(AllMatches(TypeQuery::Of<T>(), inactive));
 }
+
+/// What GetAllInChildren finds below an object, searched again only once the scene has changed: for a search made every
+/// frame. The list holds until the next call.
+template <class T>
+class KeptSearch {
+public:
+    const std::vector<T*>& InChildren(const Object& root, Inactive inactive = Inactive::Skip) {
+        if (_changes != TreeChanges() + 1 || _root != &root || _inactive != inactive) {
+            _found = root.GetAllInChildren<T>(inactive);
+            _root = &root;
+            _inactive = inactive;
+            _changes = TreeChanges() + 1;
+        }
+        return _found;
+    }
+
+private:
+    std::vector<T*> _found;
+    const Object* _root = nullptr;
+    Inactive _inactive = Inactive::Skip;
+    std::uint64_t _changes = 0;  ///< one more than TreeChanges() when it was searched; 0 before
+};
 
 }  // namespace engine::Scene

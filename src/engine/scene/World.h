@@ -50,7 +50,13 @@ public:
     /// Grows whenever what a search may find changes: a component made, enabled, disabled or destroyed, an object
     /// activated, deactivated, moved in the tree, retagged or destroyed.
     std::uint64_t Changes() const { return _changes; }
-    void NoteChange() { ++_changes; }
+    /// The same, leaving out components enabled and disabled, at which no search by class looks.
+    std::uint64_t TreeChanges() const { return _treeChanges; }
+    void NoteChange() {
+        ++_changes;
+        ++_treeChanges;
+    }
+    void NoteEnabling() { ++_changes; }
 
     std::vector<Object*> roots;
     std::vector<Object*> templates;
@@ -84,6 +90,7 @@ private:
     std::vector<Appointment> _toDestroy;
     std::uint64_t _lastSerial = 0;
     std::uint64_t _changes = 0;
+    std::uint64_t _treeChanges = 0;
     int _holds = 0;
 };
 

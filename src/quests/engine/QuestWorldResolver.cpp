@@ -39,7 +39,8 @@ Object* ResolveDetail(std::string_view detailId) {
         return nullptr;
     const Game::IGameplayContext* context = Context();
     if (const Car::CarView* car = context ? context->ActiveCar() : nullptr) {
-        for (const View* view : car->Owner().GetAllInChildren<View>(Inactive::Include)) {
+        static Scene::KeptSearch<View> views;
+        for (const View* view : views.InChildren(car->Owner(), Inactive::Include)) {
             if (view->ID == detailId)
                 return PointOf(*view);
         }

@@ -29,14 +29,17 @@ struct TopGear {
 };
 
 /// Searches the tree rather than the slots, so that it also works on a template. None when nothing is driven.
-std::optional<TopGear> FindTopGear(const Object& engineObject) {
+template <class Drivetrain>
+std::optional<TopGear> FindTopGear(const Object& engineObject, Drivetrain& searches) {
     const auto* car = engineObject.GetInParents<Zelk_CarController>(Inactive::Include);
-    const auto* gearbox = car ? car->Owner().GetInChildren<Zelk_Gearbox>(Inactive::Include) : nullptr;
+    const std::vector<Zelk_Gearbox*>* gearboxes =
+        car ? &searches.gearboxes.InChildren(car->Owner(), Inactive::Include) : nullptr;
+    const Zelk_Gearbox* gearbox = gearboxes && !gearboxes->empty() ? gearboxes->front() : nullptr;
     if (!gearbox || gearbox->gearRatios.empty())
         return std::nullopt;
 
     TopGear top{.ratio = gearbox->gearRatios.back()};
-    for (Zelk_Differential* differential : car->Owner().GetAllInChildren<Zelk_Differential>(Inactive::Include)) {
+    for (Zelk_Differential* differential : searches.differentials.InChildren(car->Owner(), Inactive::Include)) {
         if (differential->Owner().ActiveSelf() && differential->connectedAxle) {
             top.differentials.push_back(differential);
             top.wheelRadius += Zelk_CarController::GetAverageWheelRadius(*differential->connectedAxle);
@@ -105,19 +108,19 @@ void Zelk_Engine::CheckAndCreateNMCurve() {
 }
 
 void Zelk_Engine::UpdateMaximumSpeed() {
-    const std::optional<TopGear> top = FindTopGear(Owner());
+    const std::optional<TopGear> top = FindTopGear(Owner(), _drivetrain);
     if (!top)
         return;
     if (top->ratio > 0 && top->wheelRadius > 0 && maximumSpeed > 0) {
         for (Zelk_Differential* differential : top->differentials)
             differential->finalDriveRatio = RollingSpeed(top->wheelRadius, maxEngineRPM / top->ratio) / maximumSpeed;
     }
-    if (auto* upgrade = Car().Owner().GetInChildren<IZelk_SpeedUpgrade>(Inactive::Include))
-        upgrade->OfferBaseSpeed(maximumSpeed);
+    if (const auto& upgrades = _drivetrain.upgrades.InChildren(Car().Owner(), Inactive::Include); !upgrades.empty())
+        upgrades.front()->OfferBaseSpeed(maximumSpeed);
 }
 
 void Zelk_Engine::RetrieveMaximumSpeed() {
-    const std::optional<TopGear> top = FindTopGear(Owner());
+    const std::optional<TopGear> top = FindTopGear(Owner(), _drivetrain);
     if (!top)
         return;
     float finalDrive = 0;

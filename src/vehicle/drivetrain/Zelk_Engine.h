@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/scene/Scene.h"
 #include "vehicle/core/Zelk_Component.h"
 #include "vehicle/drivetrain/Zelk_Output.h"
+
+class IZelk_SpeedUpgrade;
 
 /// Turns the throttle into engine speed and torque, and sets the final drive from the top speed figure.
 class Zelk_Engine : public Zelk_Component {
@@ -117,4 +120,12 @@ private:
     float revLimiterTimer = 0;
     float maximumSpeed_Old = 240;
     float lastFuelInput = 0;
+
+    /// What the top speed is worked out from, searched again only when the scene changes.
+    struct Drivetrain {
+        engine::Scene::KeptSearch<Zelk_Gearbox> gearboxes;
+        engine::Scene::KeptSearch<Zelk_Differential> differentials;
+        engine::Scene::KeptSearch<IZelk_SpeedUpgrade> upgrades;
+    };
+    Drivetrain _drivetrain;
 };

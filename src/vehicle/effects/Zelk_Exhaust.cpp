@@ -79,9 +79,24 @@ void Zelk_Exhaust::Flame(bool running) {
 void Zelk_Exhaust::ScaleFlare() {
     if (!_lensFlare || !mainCam)
         return;
-    finalFlareBrightness = Zelk_Light::FlareBrightness(Owner(), mainCam->Owner().Position(), flareBrightness);
+    if (!_lensFlare->intensityWhenDrawn) {
+        _flare.shown = _lensFlare->intensity;
+        _lensFlare->intensityWhenDrawn = [exhaust = Ref(this), flare = _lensFlare.Get()] {
+            return exhaust ? exhaust->ShownFlare() : flare->intensity;
+        };
+    }
+    _flare.eye = mainCam->Owner().Position();
+    _flare.lightIntensity = flameLight ? flameLight->intensity : 0;
+    _flare.due = true;
     _lensFlare->attenuationByLightShape = false;
-    _lensFlare->intensity = flameLight ? finalFlareBrightness * flameLight->intensity : 0;
+}
+
+float Zelk_Exhaust::ShownFlare() {
+    if (std::exchange(_flare.due, false)) {
+        finalFlareBrightness = Zelk_Light::FlareBrightness(Owner(), _flare.eye, flareBrightness);
+        _flare.shown = finalFlareBrightness * _flare.lightIntensity;
+    }
+    return _flare.shown;
 }
 
 void Zelk_Exhausts::TakeAddonSlot(Zelk_OtherAddons& addons) {

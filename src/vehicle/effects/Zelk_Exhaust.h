@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vehicle/core/Zelk_Component.h"
+#include "vehicle/effects/Zelk_Light.h"
 
 namespace engine {
 class Camera;
@@ -36,11 +37,13 @@ private:
     void Smoke(bool running);
     void Flame(bool running);
     void ScaleFlare();
+    float ShownFlare();
 
     engine::Ref<engine::ParticleSystem> particle;
     engine::Ref<engine::Light> flameLight;
     engine::Ref<engine::LensFlare> _lensFlare;
     engine::Ref<engine::Camera> mainCam;
+    Zelk_Light::FlareView _flare;
 };
 
 /// The add-on that lists the pipes below it.

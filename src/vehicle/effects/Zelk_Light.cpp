@@ -18,7 +18,16 @@ constexpr std::string_view ExposureWeight = "_EmissiveExposureWeight";
 }  // namespace
 
 void Zelk_Light::Zelk_EmissiveRenderer::Glow(float lightIntensity) const {
-    const auto emissiveMaterial = emissiveRenderer ? emissiveRenderer->OwnMaterial(emissiveMaterialIndex) : nullptr;
+    if (!emissiveRenderer)
+        return;
+    // The copy is asked for only once: while the slot still holds it, the renderer would hand back the same.
+    const MeshRenderer::Materials& materials = emissiveRenderer->materials;
+    std::shared_ptr<Material>& own = ownMaterial.material;
+    const bool ownStill = own && emissiveMaterialIndex >= 0 && emissiveMaterialIndex < std::ssize(materials) &&
+                          materials[emissiveMaterialIndex] == own;
+    if (!ownStill)
+        own = emissiveRenderer->OwnMaterial(emissiveMaterialIndex);
+    Material* emissiveMaterial = own.get();
     if (!emissiveMaterial)
         return;
     if (!shaderKeywordEmissionEnable.empty())
@@ -125,9 +134,24 @@ float Zelk_Light::FlareBrightness(const Object& lamp, Vec3 eye, float brightness
 void Zelk_Light::ScaleFlare() {
     if (!_lensFlare || !useLensFlares || !mainCam)
         return;
-    finalFlareBrightness = FlareBrightness(Owner(), mainCam->Owner().Position(), flareBrightness);
+    if (!_lensFlare->intensityWhenDrawn) {
+        _flare.shown = _lensFlare->intensity;
+        _lensFlare->intensityWhenDrawn = [light = Ref(this), flare = _lensFlare.Get()] {
+            return light ? light->ShownFlare() : flare->intensity;
+        };
+    }
+    _flare.eye = mainCam->Owner().Position();
+    _flare.lightIntensity = LightSource().intensity;
+    _flare.due = true;
     _lensFlare->attenuationByLightShape = false;
-    _lensFlare->intensity = finalFlareBrightness * LightSource().intensity;
+}
+
+float Zelk_Light::ShownFlare() {
+    if (std::exchange(_flare.due, false)) {
+        finalFlareBrightness = FlareBrightness(Owner(), _flare.eye, flareBrightness);
+        _flare.shown = finalFlareBrightness * _flare.lightIntensity;
+    }
+    return _flare.shown;
 }
 
 void Zelk_Light::OnCollision(float impulse) {

@@ -6,6 +6,7 @@
 namespace engine {
 class Camera;
 class LensFlare;
+struct Material;
 class MeshRenderer;
 }  // namespace engine
 
@@ -34,6 +35,15 @@ public:
                shaderKeywordEmissionEnable, shaderKeywordEmissionColor)
 
         void Glow(float lightIntensity) const;
+
+        /// The renderer's own copy of the material, from the first glow on. A copy of the lamp starts without it.
+        struct OwnMaterial {
+            std::shared_ptr<engine::Material> material;
+            OwnMaterial() = default;
+            OwnMaterial(const OwnMaterial&) {}
+            OwnMaterial& operator=(const OwnMaterial&) { return material.reset(), *this; }
+        };
+        mutable OwnMaterial ownMaterial;  ///< running state, not listed
     };
 
     LightType lightType = LightType::Headlight_LowBeam;
@@ -60,6 +70,14 @@ public:
     /// How bright a flare looks from a place: less with distance, and off the lamp's axis.
     static float FlareBrightness(const engine::Object& lamp, engine::Vec3 eye, float brightness);
 
+    /// What a lamp's flare is worked out from. Only a picture shows the flare, so that waits until one is drawn.
+    struct FlareView {
+        engine::Vec3 eye;          ///< where the main camera was in the lamp's frame step
+        float lightIntensity = 0;  ///< the flare's intensity at a brightness of 1
+        bool due = false;          ///< asked for since the last picture
+        float shown = 0;           ///< the flare's intensity, once worked out
+    };
+
     void OnCollision(float impulse);
     void OnRepair();
     void Reload() override;
@@ -74,10 +92,12 @@ private:
     float TargetIntensity(const Zelk_Lights& switches) const;
     void Lighting(float target);
     void ScaleFlare();
+    float ShownFlare();
 
     engine::Ref<engine::Light> _lightSource;
     engine::Ref<engine::LensFlare> _lensFlare;
     engine::Ref<engine::Camera> mainCam;
+    FlareView _flare;
     float orgStrength = 100;
 };
 

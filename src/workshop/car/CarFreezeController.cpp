@@ -1,6 +1,7 @@
 #include "workshop/car/CarFreezeController.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "vehicle/aids/Zelk_Stability.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
@@ -89,11 +90,14 @@ void CarFreezeController::ApplyFrozenVisual(bool force) {
     if (!force && Abs(Frozen01() - _lastAppliedFrozen01) < SmallestShownChange)
         return;
     _lastAppliedFrozen01 = Frozen01();
-    for (MeshRenderer* renderer :
-         _renderers.empty() ? ToRefs(Owner().GetAllInChildren<MeshRenderer>(Inactive::Include)) : _renderers) {
+    const auto show = [&](MeshRenderer* renderer) {
         if (renderer)
             renderer->Properties().SetFloat(_frozenShaderProperty, _lastAppliedFrozen01);
-    }
+    };
+    if (_renderers.empty())
+        std::ranges::for_each(_allRenderers.InChildren(Owner(), Inactive::Include), show);
+    else
+        std::ranges::for_each(_renderers, [&](const Ref<MeshRenderer>& renderer) { show(renderer); });
 }
 
 void CarFreezeController::ApplyFrozenToZelk() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "vehicle/core/Zelk_Fwd.h"
 
 #include <optional>
@@ -60,6 +60,7 @@ private:
 
     std::vector<engine::Lifetime> _warmZones;
     float _lastAppliedFrozen01 = -999;
+    engine::Scene::KeptSearch<engine::MeshRenderer> _allRenderers;
     std::optional<float> _lastEngineEffect;  ///< the effect that the engine's figures were last scaled by
     engine::Ref<Zelk_Engine> _engine;
     engine::Ref<Zelk_Stability> _stability;

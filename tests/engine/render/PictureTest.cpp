@@ -303,6 +303,22 @@ TEST_F(PictureTest, DecalsLinesFlaresAndParticlesShowWhereTheyAre) {
     EXPECT_LT(BrightnessAt({0, 1, 5}), 0.15f);
 }
 
+TEST_F(PictureTest, AFlareThatWorksOutItsIntensityIsAskedOnlyForAPicture) {
+    LensFlare& flare = Object::Create("Lamp").Add<LensFlare>();
+    flare.Owner().SetPosition({4, 1, 0});
+    flare.size = 3;
+    int asked = 0;
+    float shown = 0;
+    flare.intensityWhenDrawn = [&] { return ++asked, shown; };
+    RunFor(1);
+    EXPECT_EQ(asked, 0);
+
+    const float dark = BrightnessAt({4, 1, 0});
+    EXPECT_GT(asked, 0);
+    shown = 1;
+    EXPECT_GT(BrightnessAt({4, 1, 0}), Max(dark + 0.3f, 0.9f));
+}
+
 TEST_F(PictureTest, TerrainShowsItsLayers) {
     floor->SetEnabled(false);
     auto data = std::make_shared<TerrainData>();

@@ -1,5 +1,6 @@
 #include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
@@ -169,6 +170,50 @@ TEST_F(Objects, SearchesGoDepthFirstAndSkipInactiveObjectsUnlessAsked) {
     EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(second, own));
     EXPECT_EQ(first.GetInParents<ILamp>(), own);
     EXPECT_EQ(root.FindChild("First/Deep")->Get<ILamp>(), deep);
+}
+
+TEST_F(Objects, WholeSceneSearchesSeeEveryChangeAtOnce) {
+    Object& first = Object::Create("First");
+    Lamp& older = first.Add<Lamp>();
+    EXPECT_EQ(Scene::Find<ILamp>(), &older);
+    Object& shelf = Object::Create("Shelf");
+    shelf.SetActive(false);
+    Lamp& newer = Object::Create("Second").Add<Lamp>();
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&older, &newer));
+
+    first.SetActive(false);
+    EXPECT_EQ(Scene::Find<ILamp>(), &newer);
+    EXPECT_EQ(Scene::Find<ILamp>(Inactive::Include), &older);
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&newer));
+    newer.Owner().SetParent(&shelf);
+    EXPECT_FALSE(Scene::Find<ILamp>());
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre());
+    first.SetActive(true);
+    older.DestroyNow();
+    EXPECT_FALSE(Scene::Find<ILamp>());
+    EXPECT_EQ(Scene::Find<ILamp>(Inactive::Include), &newer);
+    Lamp& added = first.Add<Lamp>();
+    EXPECT_THAT(Scene::FindAll<ILamp>(), ElementsAre(&added));
+}
+
+TEST_F(Objects, AKeptSearchBelowAnObjectFollowsItsTree) {
+    Object& root = Object::Create("Root");
+    ILamp* first = &root.AddChild("First").Add<Lamp>();
+    Object& second = root.AddChild("Second");
+    ILamp* back = &second.Add<Lamp>();
+    Scene::KeptSearch<ILamp> kept;
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(first, back));
+
+    second.SetSiblingIndex(0);
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(back, first));
+    second.SetActive(false);
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(first));
+    EXPECT_THAT(kept.InChildren(root, Inactive::Include), ElementsAre(back, first));
+    Lamp& own = root.Add<Lamp>();
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(&own, first));
+    own.SetEnabled(false);
+    EXPECT_THAT(kept.InChildren(root), ElementsAre(&own, first)) << "searches find disabled components too";
+    EXPECT_THAT(kept.InChildren(second, Inactive::Include), ElementsAre(back));
 }
 
 TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {

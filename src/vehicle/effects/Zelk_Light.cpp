@@ -18,16 +18,7 @@ constexpr std::string_view ExposureWeight = "_EmissiveExposureWeight";
 }  // namespace
 
 void Zelk_Light::Zelk_EmissiveRenderer::Glow(float lightIntensity) const {
-    if (!emissiveRenderer)
-        return;
-    // The copy is asked for only once: while the slot still holds it, the renderer would hand back the same.
-    const MeshRenderer::Materials& materials = emissiveRenderer->materials;
-    std::shared_ptr<Material>& own = ownMaterial.material;
-    const bool ownStill = own && emissiveMaterialIndex >= 0 && emissiveMaterialIndex < std::ssize(materials) &&
-                          materials[emissiveMaterialIndex] == own;
-    if (!ownStill)
-        own = emissiveRenderer->OwnMaterial(emissiveMaterialIndex);
-    Material* emissiveMaterial = own.get();
+    const auto emissiveMaterial = emissiveRenderer ? emissiveRenderer->OwnMaterial(emissiveMaterialIndex) : nullptr;
     if (!emissiveMaterial)
         return;
     if (!shaderKeywordEmissionEnable.empty())

@@ -6,7 +6,6 @@
 namespace engine {
 class Camera;
 class LensFlare;
-struct Material;
 class MeshRenderer;
 }  // namespace engine
 
@@ -35,15 +34,6 @@ public:
                shaderKeywordEmissionEnable, shaderKeywordEmissionColor)
 
         void Glow(float lightIntensity) const;
-
-        /// The renderer's own copy of the material, from the first glow on. A copy of the lamp starts without it.
-        struct OwnMaterial {
-            std::shared_ptr<engine::Material> material;
-            OwnMaterial() = default;
-            OwnMaterial(const OwnMaterial&) {}
-            OwnMaterial& operator=(const OwnMaterial&) { return material.reset(), *this; }
-        };
-        mutable OwnMaterial ownMaterial;  ///< running state, not listed
     };
 
     LightType lightType = LightType::Headlight_LowBeam;

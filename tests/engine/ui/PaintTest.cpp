@@ -158,4 +158,37 @@ TEST_F(CanvasPaint, LettersStandUprightOnTheScreenAndInTheWorld) {
     EXPECT_EQ(LeansUpAndLeft(picture, Colors::Green), std::pair(true, true));
 }
 
+TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    const Color behind = Graphics::Capture().At(10, 10);
+
+    // 100 x 100 from (100, 100), with a band of 4 pixels along its edge. The image's alpha fades the band too.
+    image.color = Color(0, 0, 1, 0.5f);
+    image.shape = {.radius = 8, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.5f)};
+    const Picture picture = Graphics::Capture();
+    const auto layered = [&](std::initializer_list<Color> layers) {
+        Color seen = behind;
+        for (const Color& layer : layers)
+            seen = Lerp(seen, layer.WithAlpha(1), layer.a);
+        return seen;
+    };
+    const struct {
+        const char* where;
+        glm::ivec2 pixel;
+        Color expected;
+    } cases[] = {
+        {"in the band", {150, 101}, layered({image.color, image.shape.outline.WithAlpha(0.25f)})},
+        {"inside", {150, 150}, layered({image.color})},
+        {"outside", {150, 96}, behind},
+    };
+    for (const auto& [where, pixel, expected] : cases) {
+        const Color seen = picture.At(pixel.x, pixel.y);
+        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
+        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
+        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
+    }
+}
+
 }  // namespace

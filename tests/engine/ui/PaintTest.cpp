@@ -191,4 +191,43 @@ TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     }
 }
 
+/// The pixels of a colour within an area.
+int CountOf(const Picture& picture, Color ink, Rect area) {
+    int count = 0;
+    for (int y = int(area.min.y); y < int(area.max.y); ++y) {
+        for (int x = int(area.min.x); x < int(area.max.x); ++x) {
+            const Color seen = picture.At(x, y);
+            count += Distance(Vec3(seen.r, seen.g, seen.b), Vec3(ink.r, ink.g, ink.b)) < 0.3f;
+        }
+    }
+    return count;
+}
+
+TEST_F(CanvasPaint, WhatSharesNoPixelSharesDrawsAndWhatOverlapsKeepsItsOrder) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    image.SetEnabled(false);
+    Graphics::Capture();
+    const int bare = Graphics::LastStatistics().drawCalls;
+
+    // Two panels apart with a letter on each, and a third panel over the second letter.
+    for (float x : {100.f, 600.f}) {
+        Object& panel = AddAt(root, "Panel", {x, 100}, {200, 200});
+        panel.Add<Image>().color = Colors::Blue;
+        Label& letter = AddAt(panel, "Letter", {0, 0}, {200, 200}).Add<Label>();
+        letter.SetText("H");
+        letter.SetStyle({.size = 150, .align = TextAlign::Center});
+        letter.color = Colors::Red;
+    }
+    AddAt(root, "Cover", {600, 100}, {200, 200}).Add<Image>().color = Colors::Green;
+
+    const Picture picture = Graphics::Capture();
+    EXPECT_GT(CountOf(picture, Colors::Red, {{100, 100}, {300, 300}}), 500);
+    EXPECT_GT(CountOf(picture, Colors::Blue, {{100, 100}, {300, 300}}), 500);
+    EXPECT_EQ(CountOf(picture, Colors::Red, {{600, 100}, {800, 300}}), 0);
+    // The first two panels, both letters, and the cover.
+    EXPECT_EQ(Graphics::LastStatistics().drawCalls - bare, 3);
+}
+
 }  // namespace

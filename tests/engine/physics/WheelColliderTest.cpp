@@ -299,6 +299,25 @@ TEST_P(RollingGroundTest, AtSpeedEachWheelMeetsTheGroundThatARayFinds) {
     EXPECT_GT(compared, 150);  // about half the time, a wheel is in the air over a crest
 }
 
+// Nothing else looks at where the wheels are, so only the wheels themselves can notice.
+TEST_F(WheelColliderTest, ItFollowsItsMountsWhenTheyAreMovedOrScaledOnTheBody) {
+    Build();
+    Object& suspension = car->Owner().AddChild("Suspension");
+    for (WheelCollider* wheel : wheels)
+        wheel->Owner().SetParent(&suspension);
+    RunAwake(2);
+    ASSERT_NEAR(car->Position().y, RideHeight, 1e-3f);
+
+    suspension.SetLocalPosition({0, -0.05f, 0});
+    RunAwake(2);
+    EXPECT_NEAR(car->Position().y, RideHeight + 0.05f, 2e-3f);
+
+    // Radius, travel and mounting height all grow with it.
+    suspension.SetLocalScale({1, 1.2f, 1});
+    RunAwake(2);
+    EXPECT_NEAR(car->Position().y, RideHeight * 1.2f + 0.05f, 2e-3f);
+}
+
 TEST_F(WheelColliderTest, ItStandsOnSceneryThatIsAddedRaisedAndTakenAway) {
     Build();
     RunAwake(1);

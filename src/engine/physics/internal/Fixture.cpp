@@ -11,6 +11,11 @@ constexpr float ScaleTolerance = 1e-4f;  ///< a turning object's world scale wav
 
 std::uint64_t lastId = 0;
 
+/// The same as the object's world scale, worked out in the same order, without bringing its world pose up to date.
+Vec3 WorldScaleOf(const Object& object) {
+    return object.Parent() ? WorldScaleOf(*object.Parent()) * object.LocalScale() : object.LocalScale();
+}
+
 }  // namespace
 
 Pose PoseWithin(const Object& object, const Object& ancestor) {
@@ -48,6 +53,8 @@ FixtureTree& Fixture::Tree() const {
 }
 
 void Fixture::Note(Change change) {
+    if (change == Moved && !_shape)
+        return;
     if (!_changes)
         Simulation::Get().NoteChanged(*this);
     _changes |= change;
@@ -64,6 +71,17 @@ void Fixture::Refresh() {
     FollowObject();
     if (_shape && !_leaf)
         Enter();
+}
+
+void Fixture::FollowMoves() {
+    if (_shape || _changes)
+        return;
+    if (const Vec3 scale = WorldScaleOf(_collider.Owner()); NeedsOtherShape(scale)) {
+        Reshape(scale);
+        if (_shape)
+            return Note(Reshaped);
+    }
+    FollowBody();
 }
 
 void Fixture::Ungroup() {

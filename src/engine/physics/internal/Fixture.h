@@ -29,9 +29,12 @@ public:
     /// The one behind a side of a contact point.
     static Fixture& Of(const btCollisionObject& object, int childIndex);
 
-    /// Changes wait for the simulation's next Refresh. Regrouped is another body, layer, filter or trigger state.
+    /// Changes wait for the simulation's next Refresh. Regrouped is another body, layer, filter or trigger state. One
+    /// without a shape takes no note of moves, which would cost a world pose for each; what reads its scale or its pose
+    /// in the body calls FollowMoves first.
     void Note(Change change);
     void Refresh();
+    void FollowMoves();
     /// Takes it out of its body and the solver at once.
     void Ungroup();
 

@@ -80,10 +80,11 @@ double Wheel::Extension() const {
 }
 
 void Wheel::BeginStep() {
-    const Fixture& fixture = *Fixture::Of(_collider);
+    Fixture& fixture = *Fixture::Of(_collider);
     _body = AcceptsValues() ? fixture.AttachedBody() : nullptr;
     if (!_body)
         return LoseGround();
+    fixture.FollowMoves();
     FollowMount(fixture);
     if (_body->IsDynamic())
         WakeOnChange();

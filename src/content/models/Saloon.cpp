@@ -59,6 +59,7 @@ Detail Spinning(Detail detail, const Shape& shape,
 void AddEngineBay(std::vector<Detail>& details) {
     const auto add = [&](Detail detail, Shape shape) {
         detail.missingAtFirst = true;
+        detail.underHood = true;
         details.push_back(Fitted(std::move(detail), shape.BakeOcclusion(Crevices), InsideCells));
     };
     add({.id = Block, .required = true, .mass = 40, .shownAngle = Seen(120, 32)}, EngineParts::Block());

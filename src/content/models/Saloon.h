@@ -22,6 +22,7 @@ struct Detail {
     std::vector<std::string> parents;
     bool required = false;  ///< for driving
     bool missingAtFirst = false;
+    bool underHood = false;  ///< in the engine bay, which the shut hood and the headlights close
     Category category = Category::Tuning;
     float mass = 1;  ///< kg
 

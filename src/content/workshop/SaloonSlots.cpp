@@ -10,6 +10,7 @@
 #include "engine/geometry/Shapes.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/render/Enclosure.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/drivetrain/Zelk_WheelCollider.h"
 #include "workshop/assembly/CarDoor.h"
@@ -146,6 +147,27 @@ Car::CarDoor& AddDoor(Object& car, const Detail& detail) {
     return door;
 }
 
+/// The shut hood, the headlights and the body wall the engine bay in on all sides but its underside, so that from
+/// outside the car and above the bay's floor its details are out of sight.
+void EncloseEngineBay(Object& car) {
+    auto& bay = car.Add<Enclosure>();
+    bay.walls = Saloon::Layout().hull.front();
+    for (const Bounds& box : Saloon::Layout().hull)
+        bay.walls.Include(box);
+    // Its open underside lies no higher than the lowest of the body and of what is in it.
+    bay.underside = bay.walls.min.y;
+    for (const Detail& detail : Saloon::Details()) {
+        const bool covers = detail.id == Saloon::Ids::Hood || std::ranges::count(Saloon::Ids::Headlights, detail.id);
+        Object& slot = car.Descendant(detail.id);
+        if (covers)
+            bay.covers.push_back({slot, Compose(detail.slot.position, detail.slot.rotation)});
+        if (!detail.underHood)
+            continue;
+        bay.Enclose(slot.Require<MeshRenderer>());
+        bay.underside = Min(bay.underside, detail.slot.position.y - Length(detail.size) / 2);
+    }
+}
+
 }  // namespace
 
 std::vector<Ref<Car::InstalledDetail>> AddSaloonSlots(const BuiltVehicle& vehicle) {
@@ -160,6 +182,7 @@ std::vector<Ref<Car::InstalledDetail>> AddSaloonSlots(const BuiltVehicle& vehicl
         else
             slots.emplace_back(AddSlot<Car::InstalledDetail>(car, detail));
     }
+    EncloseEngineBay(car);
     return slots;
 }
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Enclosure;
+
 /// Draws a mesh, with one material for each of its submeshes. Every renderer costs a draw call for each material, so
 /// merge scenery into meshes some 50 m across.
 class MeshRenderer : public Component {
@@ -26,7 +28,8 @@ public:
     bool receiveShadows = true;
     float drawDistance = Infinity;          ///< metres from the camera to the bounds, at the medium quality
     std::vector<DetailLevel> detailLevels;  ///< nearest first
-    FIELDS(MeshRenderer, mesh, materials, isStatic, castShadows, receiveShadows, drawDistance, detailLevels)
+    Ref<Enclosure> enclosedBy;              ///< which hides it while shut
+    FIELDS(MeshRenderer, mesh, materials, isStatic, castShadows, receiveShadows, drawDistance, detailLevels, enclosedBy)
 
     /// The mesh, copied first unless it is this renderer's alone, which drops the detail levels. An empty one when
     /// there was none.

@@ -1,5 +1,6 @@
 #include "engine/render/Surfaces.h"
 
+#include "engine/render/Enclosure.h"
 #include "engine/render/Quality.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ std::vector<ShownSurface> VisibleSurfaces(const View& view, LayerMask layers) {
     float leastPixels = LeastPixels / Quality::Current().reach;
     std::vector<ShownSurface> surfaces;
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-        if (!layers.Contains(renderer->Owner().Layer()))
+        if (!layers.Contains(renderer->Owner().Layer()) || IsEnclosedFrom(*renderer, view.Position()))
             continue;
         Bounds bounds = renderer->WorldBounds();
         float distance = view.DistanceTo(bounds);

@@ -6,6 +6,17 @@
 namespace engine::ui {
 namespace {
 
+/// `top` blended over `bottom`, as one colour.
+Color Over(Color top, Color bottom) {
+    const float alpha = top.a + bottom.a * (1 - top.a);
+    if (alpha <= 0)
+        return bottom.WithAlpha(0);
+    const auto mixed = [&](float above, float below) {
+        return (above * top.a + below * bottom.a * (1 - top.a)) / alpha;
+    };
+    return {mixed(top.r, bottom.r), mixed(top.g, bottom.g), mixed(top.b, bottom.b), alpha};
+}
+
 /// Triangles between rounded rectangles that lie one inside the other. A contour whose corners have shrunk to points
 /// keeps one point a corner, and no triangle without area is added.
 class Contours {
@@ -16,8 +27,8 @@ public:
           _steps(ClampInt(CeilToInt(Pi / 2 * std::sqrt(_radius / (8 * tolerance))), 1, 32)),
           _samePoint(tolerance * 1e-3f) {}
 
-    /// Adds the next contour, `inset` from the edge, and joins it to the one before.
-    void Add(float inset, Color color, float shade = 1, float drop = 0) {
+    /// Adds the next contour, `inset` from the edge, and joins it to the one before. `over` is laid on `color`.
+    void Add(float inset, Color color, float shade = 1, float drop = 0, Color over = Colors::Clear) {
         inset = Min(inset, _halfSide);
         const float radius = Max(_radius - inset, 0);
         const Vec2 reach = _area.Size() / 2.f - (inset + radius);
@@ -28,7 +39,7 @@ public:
                 const float angle = (float(corner) + float(step) / float(_steps)) * Pi / 2;
                 const Vec2 point = _area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius;
                 const float brightness = Lerp(shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
-                _vertices.push_back({{point.x, point.y - drop, 0}, {}, color.Shaded(brightness)});
+                _vertices.push_back({{point.x, point.y - drop, 0}, {}, Over(over, color.Shaded(brightness))});
             }
         }
         if (_last)
@@ -110,6 +121,18 @@ void PaintBand(Painter& painter, Rect area, float radius, float width, Color col
     contours.Paint(painter);
 }
 
+/// A filled shape with an outline laid over its edge, in one mesh: the edge is drawn once, in the two colours blended.
+void PaintOutlinedFill(Painter& painter, Rect area, float radius, float width, Color outline, Color fill, float shade) {
+    const float blur = painter.PixelSize() / 2;
+    Contours contours(area, radius, painter.PixelSize() / 3);
+    contours.Add(-blur, fill.WithAlpha(0), shade, 0, outline.WithAlpha(0));
+    contours.Add(blur, fill, shade, 0, outline);
+    contours.Add(Max(width - blur, blur), fill, shade, 0, outline);
+    contours.Add(width + blur, fill, shade);
+    contours.FillLast();
+    contours.Paint(painter);
+}
+
 /// Outside the shape only, so that it does not darken one that is see-through.
 void PaintShadow(Painter& painter, Rect area, const Shape& shape, float alpha) {
     constexpr int Rings = 3;
@@ -179,10 +202,13 @@ void Image::PaintWhole(Painter& painter, Rect area) const {
 void Image::PaintShape(Painter& painter, Rect area) const {
     if (shape.shadowBlur > 0 && shape.shadow.a * color.a >= Painter::Invisible)
         PaintShadow(painter, area, shape, color.a);
+    const bool outlined = shape.outlineWidth > 0 && shape.outline.a * color.a >= Painter::Invisible;
+    const Color outline = shape.outline.WithAlpha(shape.outline.a * color.a);
+    if (outlined && shape.hollow <= 0)
+        return PaintOutlinedFill(painter, area, shape.radius, shape.outlineWidth, outline, color, shape.shade);
     PaintBand(painter, area, shape.radius, shape.hollow, color, shape.shade);
-    if (shape.outlineWidth > 0 && shape.outline.a * color.a >= Painter::Invisible)
-        PaintBand(painter, area, shape.radius, shape.outlineWidth, shape.outline.WithAlpha(shape.outline.a * color.a),
-                  1);
+    if (outlined)
+        PaintBand(painter, area, shape.radius, shape.outlineWidth, outline, 1);
 }
 
 void Image::PaintTexture(Painter& painter, Rect area) const {

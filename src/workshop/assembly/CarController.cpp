@@ -1,6 +1,6 @@
 #include "workshop/assembly/CarController.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Enclosure.h"
 #include "foundation/localization/CommonLocales.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/drivetrain/Zelk_Engine.h"
@@ -31,6 +31,13 @@ Object& RuntimeVisualOf(Object& slot) {
 void ShowOnlyRenderersWithin(const Object& slot, const Object& shown) {
     for (MeshRenderer* renderer : slot.GetAllInChildren<MeshRenderer>(Inactive::Include))
         renderer->SetEnabled(renderer->Owner().IsWithin(shown));
+}
+
+/// A detail that shows in a slot is hidden along with the slot's own look, as where the shut hood covers it.
+void EncloseAsIn(const Object& detail, const Object* slot) {
+    const MeshRenderer* own = slot ? slot->Get<MeshRenderer>() : nullptr;
+    for (MeshRenderer* renderer : detail.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        renderer->enclosedBy = own ? own->enclosedBy : nullptr;
 }
 
 }  // namespace
@@ -143,6 +150,7 @@ bool CarController::TryParkInstalledOverrideVisual(DetachedDetailView* detachedD
     if (parked && parked != detachedDetail) {
         parked->Owner().SetActive(false);
         parked->Owner().SetParent(nullptr);
+        EncloseAsIn(parked->Owner(), nullptr);
     }
     parked = detachedDetail;
 
@@ -153,6 +161,7 @@ bool CarController::TryParkInstalledOverrideVisual(DetachedDetailView* detachedD
     object.SetActive(true);
     object.SetLayerWithChildren(_carLayerMask);
     ShowOnlyRenderersWithin(slot->Owner(), container);
+    EncloseAsIn(object, &slot->Owner());
     return true;
 }
 
@@ -167,6 +176,7 @@ DetachedDetailView* CarController::TryUnparkInstalledOverrideVisual(const std::s
     ShowOnlyRenderersWithin(slot->Owner(), slot->Owner());
     Object& object = parked->Owner();
     object.SetParent(nullptr);
+    EncloseAsIn(object, nullptr);
     object.SetActive(true);
     object.SetLayerWithChildren(FurnitureBoxItem::DETAIL_LAYER);
     parked->PhysicEnable(true);

@@ -158,4 +158,76 @@ TEST_F(CanvasPaint, LettersStandUprightOnTheScreenAndInTheWorld) {
     EXPECT_EQ(LeansUpAndLeft(picture, Colors::Green), std::pair(true, true));
 }
 
+TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    const Color behind = Graphics::Capture().At(10, 10);
+
+    // 100 x 100 from (100, 100), with a band of 4 pixels along its edge. The image's alpha fades the band too.
+    image.color = Color(0, 0, 1, 0.5f);
+    image.shape = {.radius = 8, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.5f)};
+    const Picture picture = Graphics::Capture();
+    const auto layered = [&](std::initializer_list<Color> layers) {
+        Color seen = behind;
+        for (const Color& layer : layers)
+            seen = Lerp(seen, layer.WithAlpha(1), layer.a);
+        return seen;
+    };
+    const struct {
+        const char* where;
+        glm::ivec2 pixel;
+        Color expected;
+    } cases[] = {
+        {"in the band", {150, 101}, layered({image.color, image.shape.outline.WithAlpha(0.25f)})},
+        {"inside", {150, 150}, layered({image.color})},
+        {"outside", {150, 96}, behind},
+    };
+    for (const auto& [where, pixel, expected] : cases) {
+        const Color seen = picture.At(pixel.x, pixel.y);
+        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
+        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
+        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
+    }
+}
+
+/// The pixels of a colour within an area.
+int CountOf(const Picture& picture, Color ink, Rect area) {
+    int count = 0;
+    for (int y = int(area.min.y); y < int(area.max.y); ++y) {
+        for (int x = int(area.min.x); x < int(area.max.x); ++x) {
+            const Color seen = picture.At(x, y);
+            count += Distance(Vec3(seen.r, seen.g, seen.b), Vec3(ink.r, ink.g, ink.b)) < 0.3f;
+        }
+    }
+    return count;
+}
+
+TEST_F(CanvasPaint, WhatSharesNoPixelSharesDrawsAndWhatOverlapsKeepsItsOrder) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    image.SetEnabled(false);
+    Graphics::Capture();
+    const int bare = Graphics::LastStatistics().drawCalls;
+
+    // Two panels apart with a letter on each, and a third panel over the second letter.
+    for (float x : {100.f, 600.f}) {
+        Object& panel = AddAt(root, "Panel", {x, 100}, {200, 200});
+        panel.Add<Image>().color = Colors::Blue;
+        Label& letter = AddAt(panel, "Letter", {0, 0}, {200, 200}).Add<Label>();
+        letter.SetText("H");
+        letter.SetStyle({.size = 150, .align = TextAlign::Center});
+        letter.color = Colors::Red;
+    }
+    AddAt(root, "Cover", {600, 100}, {200, 200}).Add<Image>().color = Colors::Green;
+
+    const Picture picture = Graphics::Capture();
+    EXPECT_GT(CountOf(picture, Colors::Red, {{100, 100}, {300, 300}}), 500);
+    EXPECT_GT(CountOf(picture, Colors::Blue, {{100, 100}, {300, 300}}), 500);
+    EXPECT_EQ(CountOf(picture, Colors::Red, {{600, 100}, {800, 300}}), 0);
+    // The first two panels, both letters, and the cover.
+    EXPECT_EQ(Graphics::LastStatistics().drawCalls - bare, 3);
+}
+
 }  // namespace

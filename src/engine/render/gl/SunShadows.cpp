@@ -1,6 +1,7 @@
 #include "engine/render/gl/SunShadows.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/Mirror.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Surfaces.h"
@@ -210,7 +211,8 @@ void SunShadows::DrawMovingThings(const View& viewer, Vec3 towardsSun) {
     Vec3 eye = viewer.Position();
     bool onlyInView = !MirrorNear(eye);
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
-        if (renderer->isStatic || !renderer->castShadows)
+        if (renderer->isStatic || !renderer->castShadows ||
+            (renderer->enclosedBy && renderer->enclosedBy->HidesFromDirection(towardsSun)))
             continue;
         Bounds bounds = renderer->WorldBounds();
         float distance = Distance(eye, bounds.ClosestPoint(eye));

@@ -15,6 +15,10 @@ uniform float hiding;  // 0 adds light
 in vec2 surfaceUv;
 uniform sampler2D baseMap;
 #endif
+#if UNDER
+in vec2 underUv;
+uniform sampler2D underMap;
+#endif
 #if DECAL
 in vec4 decalPlace;
 #endif
@@ -42,7 +46,11 @@ vec4 ownColor() {
     vec3 reach = abs(decalPlace.xyz);
     color.a *= step(max(reach.x, max(reach.y, reach.z)), 0.5) * smoothstep(0.2, 0.5, decalPlace.w);
 #endif
-#if TEXTURED
+#if UNDER
+    // The colour tints the layer beneath, and the alpha is how much of the texture lies over it.
+    vec3 beneath = color.rgb * texture(underMap, underUv, -0.75).rgb;
+    color = vec4(mix(beneath, texture(baseMap, surfaceUv, -0.75).rgb, color.a), 1.0);
+#elif TEXTURED
     // The bias keeps the ground sharp at a glancing view.
     color *= texture(baseMap, surfaceUv, -0.75);
 #endif

@@ -35,6 +35,10 @@ out vec2 surfaceUv;
 #if FROST
 out vec2 frostUv;
 #endif
+#if UNDER
+uniform vec4 underScaleOffset;
+out vec2 underUv;
+#endif
 #if DECAL
 uniform mat4 worldToDecal;
 uniform vec3 decalForward;
@@ -113,6 +117,9 @@ void main() {
 #endif
 #if TEXTURED
     surfaceUv = place * scaleOffset.xy + scaleOffset.zw;
+#endif
+#if UNDER
+    underUv = alongWorldAxes(world.xyz) * underScaleOffset.xy + underScaleOffset.zw;
 #endif
 #if FROST
     // Slanted, so that no side of a car is seen edge on.

@@ -118,4 +118,12 @@ Look Fading(const Look& look) {
     return fading;
 }
 
+Look LaidInto(const Look& look, const Look& below) {
+    Look laid = MakeMaterial(*look);
+    laid->underTexture = below->texture;
+    laid->underScaleOffset = below->textureScaleOffset;
+    laid->onGround = true;
+    return laid;
+}
+
 }  // namespace Tavrin::Town::GroundLooks

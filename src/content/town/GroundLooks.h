@@ -27,5 +27,8 @@ Look Concrete();
 Look Tracks();
 /// The same look for a sheet that fades out over another by its vertices' alpha.
 Look Fading(const Look& look);
+/// The same look for a sheet cut to lie over a world-mapped one (Shape::CutOver) and drawn as one opaque surface with
+/// it: `look` shows by the vertices' alpha, and `below` beneath.
+Look LaidInto(const Look& look, const Look& below);
 
 }  // namespace Tavrin::Town::GroundLooks

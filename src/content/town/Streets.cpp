@@ -54,14 +54,16 @@ void AddRoad(Object& parent, NavMesh& navigation, const Road& road) {
     AddFloor(object, navigation, whole, road.ground);
 }
 
-/// Carries a road's ruts on into the junction, where they fade.
-void AddRoadEnd(Object& parent, const Junction& junction, const Road& road) {
+/// Carries a road's ruts on into the junction, where they fade into its paving. Drawn in the paving's place, so that
+/// no pixel there is shaded twice.
+void AddRoadEnd(Object& parent, const Junction& junction, const Road& road, const Shape& paving) {
     const bool starts = Distance(road.PointAt(0), junction.center) < 1;
     const float from = starts ? JunctionReach - RutsFadeOver : JunctionSpacing - JunctionReach;
     Shape end = Ribbon(road, from, from + RutsFadeOver, 1).Recolor([&](const Shape::Vertex& vertex) {
         return Colors::White.WithAlpha(Distance(vertex.position, junction.center) > JunctionReach ? 1 : 0);
     });
-    AddSurface(parent, "Road end", std::move(end), GroundLooks::Fading(LookOf(road))).drawDistance = 150;
+    AddSurface(parent, "Road end", end.CutOver(paving), GroundLooks::LaidInto(LookOf(road), GroundLooks::Trodden()))
+        .drawDistance = 150;
 }
 
 /// From the lane that arrives on each arm to the lanes that leave on the others.
@@ -128,9 +130,10 @@ void AddJunction(Object& parent, NavMesh& navigation, const Junction& junction) 
         std::ranges::all_of(junction.roads, [](int road) { return Roads()[road].ground == Ground::Asphalt; });
     const Color middle = cleared ? Color::Hex(0x74767f) : Color::Hex(0xd5d8e2);
     Object& object = parent.AddChild("Junction");
-    AddSurface(object, "Surface", Paving(junction.center, outline, middle), GroundLooks::Trodden());
+    const Shape paving = Paving(junction.center, outline, middle);
+    AddSurface(object, "Surface", paving, GroundLooks::Trodden());
     for (int road : junction.roads)
-        AddRoadEnd(object, junction, Roads()[road]);
+        AddRoadEnd(object, junction, Roads()[road], paving);
     AddTyreTracks(object, TracksThrough(junction, middle.Shaded(0.62f).WithAlpha(0.6f)));
     AddFloor(object, navigation, Polygon(outline).Facing(Axis::Up), cleared ? Ground::Asphalt : Ground::PackedSnow);
 }

@@ -70,10 +70,10 @@ void EventBase::Remap(const CopyMap& copies) {
 }
 
 void EventBase::Dispatch(void* arguments) const {
+    if (!_listeners || _listeners->empty())
+        return;
     // A listener may change the list or destroy the event itself.
     const std::shared_ptr<const Listeners> listeners = _listeners;
-    if (!listeners)
-        return;
     for (const Listener& listener : *listeners)
         if (!listener.IsOrphan())
             (*listener.call)(listener.owner.Address(), arguments);

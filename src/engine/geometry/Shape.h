@@ -96,6 +96,10 @@ public:
     Shape& Faceted() { return Smooth(0); }
     /// Halves edges until none is longer, so that large faces can take baked shading or bend.
     Shape& Subdivide(float longestEdge);
+    /// Keeps what lies over the faces of `below`, seen from above, cut along the edges of both. Each piece keeps its
+    /// own position, normal, uv and alpha, and takes the colour that `below` has beneath it: a layer on the ground
+    /// can then be drawn as part of the ground (see Material::underTexture).
+    Shape& CutOver(const Shape& below);
 
     // Colour
 

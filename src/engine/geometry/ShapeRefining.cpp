@@ -1,4 +1,4 @@
-// The steps of Shape that make new vertices: smoothing and subdividing.
+// The steps of Shape that make new vertices: smoothing, subdividing and cutting.
 
 #include "engine/geometry/Shape.h"
 
@@ -43,6 +43,55 @@ std::uint32_t FindOrAdd(std::vector<Shape::Vertex>& vertices, std::size_t first,
     vertices.push_back(vertex);
     return std::uint32_t(vertices.size() - 1);
 }
+
+/// A face seen from above.
+struct Plan {
+    Vec2 corners[3];
+    float area;  ///< twice, and negative if it runs the other way round
+    Vec2 low, high;
+
+    static float Turn(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+    Plan(const Shape& shape, const Shape::Face& face) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 position = shape.vertices[face.corners[i]].position;
+            corners[i] = {position.x, position.z};
+        }
+        area = Turn(corners[1] - corners[0], corners[2] - corners[0]);
+        low = glm::min(corners[0], glm::min(corners[1], corners[2]));
+        high = glm::max(corners[0], glm::max(corners[1], corners[2]));
+    }
+
+    /// How much each corner counts at a point.
+    Vec3 WeightsAt(Vec2 point) const {
+        const Vec2 offset = point - corners[0];
+        const float u = Turn(offset, corners[2] - corners[0]) / area, v = Turn(corners[1] - corners[0], offset) / area;
+        return {1 - u - v, u, v};
+    }
+
+    /// Cuts off what lies outside it.
+    std::vector<Vec2> Clip(std::vector<Vec2> polygon) const {
+        for (int edge = 0; edge < 3 && !polygon.empty(); ++edge) {
+            const Vec2 from = corners[edge], along = corners[(edge + 1) % 3] - from;
+            const auto side = [&](Vec2 point) { return Turn(along, point - from) * area; };
+            std::vector<Vec2> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                const float sideA = side(a), sideB = side(b);
+                if (sideA >= 0)
+                    kept.push_back(a);
+                if ((sideA < 0) != (sideB < 0))
+                    kept.push_back(a + (b - a) * (sideA / (sideA - sideB)));
+            }
+            polygon = std::move(kept);
+        }
+        return polygon;
+    }
+
+    bool Overlaps(const Plan& other) const {
+        return glm::all(glm::lessThanEqual(low, other.high)) && glm::all(glm::lessThanEqual(other.low, high));
+    }
+};
 
 Shape::Vertex Between(const Shape::Vertex& a, const Shape::Vertex& b) {
     return {(a.position + b.position) / 2.f, Normalized(a.normal + b.normal), (a.uv + b.uv) / 2.f,
@@ -110,6 +159,50 @@ Shape& Shape::Subdivide(float longestEdge) {
         faces.push_back({{middle, b, c}, face.material});
     }
     return *this;
+}
+
+Shape& Shape::CutOver(const Shape& below) {
+    constexpr float LeastArea = 1e-6f;
+    Shape pieces;
+    for (const Face& face : faces) {
+        const Plan plan(*this, face);
+        if (Abs(plan.area) < LeastArea)
+            continue;
+        for (const Face& under : below.faces) {
+            const Plan beneath(below, under);
+            if (Abs(beneath.area) < LeastArea || !plan.Overlaps(beneath))
+                continue;
+            std::vector<Vec2> piece = plan.Clip({beneath.corners, beneath.corners + 3});
+            if (piece.size() < 3)
+                continue;
+            const auto first = std::uint32_t(pieces.vertices.size());
+            for (Vec2 point : piece) {
+                const Vec3 own = plan.WeightsAt(point), other = beneath.WeightsAt(point);
+                Vertex vertex{.color = Colors::Clear};
+                float alpha = 0;
+                for (int i = 0; i < 3; ++i) {
+                    const Vertex& corner = vertices[face.corners[i]];
+                    vertex.position += corner.position * own[i];
+                    vertex.normal += corner.normal * own[i];
+                    vertex.uv += corner.uv * own[i];
+                    vertex.color = vertex.color + below.vertices[under.corners[i]].color * other[i];
+                    alpha += corner.color.a * own[i];
+                }
+                vertex.normal = Normalized(vertex.normal);
+                vertex.color.a = alpha;
+                pieces.vertices.push_back(vertex);
+            }
+            // The clipped outline runs the way `beneath` does, and the faces must run the way this one does.
+            const bool reversed = (plan.area < 0) != (beneath.area < 0);
+            const std::size_t faceCount = pieces.faces.size();
+            for (auto i = std::uint32_t(1); i + 1 < piece.size(); ++i)
+                pieces.AddFace(first, first + i + std::uint32_t(reversed), first + i + std::uint32_t(!reversed));
+            for (std::size_t added = faceCount; added < pieces.faces.size(); ++added)
+                pieces.faces[added].material = face.material;
+        }
+    }
+    pieces.DropUnusedVertices();
+    return *this = std::move(pieces);
 }
 
 }  // namespace engine

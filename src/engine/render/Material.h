@@ -23,7 +23,7 @@ enum class Blending {
     Additive,  ///< adds light, by its alpha
 };
 
-/// How a surface looks. Its colour is `color` x the vertex colour x the texture.
+/// How a surface looks. Its colour is `color` x the vertex colour x the texture; but see `underTexture`.
 ///
 ///     auto chrome = MakeMaterial({.color = Color::Hex(0xdfe4ea), .smoothness = 0.9f, .metallic = 1});
 struct Material {
@@ -35,6 +35,11 @@ struct Material {
     Vec4 textureScaleOffset{1, 1, 0, 0};  ///< "_BaseMap_ST" or "_MainTex_ST": scale xy, offset xy
     /// Lays the texture along the world's axes, once a metre times its scale. The mesh needs no coordinates.
     bool worldMapped = false;
+    /// For an opaque textured one, a texture beneath the first, laid along the world's axes once a metre times the
+    /// scale in `underScaleOffset`. `color` x the vertex colour tint it, and leave the first as it is; the vertex alpha
+    /// is how much of the first covers it. One surface in place of a see-through layer over another.
+    std::shared_ptr<Texture> underTexture;
+    Vec4 underScaleOffset{1, 1, 0, 0};
     /// 0 is matte and cheapest. Plastic, 0.3, has a sheen. From 0.45 it is glossy and mirrors the sky: paint is 0.8,
     /// glass and chrome 0.95.
     float smoothness = 0;

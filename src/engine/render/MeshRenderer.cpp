@@ -19,10 +19,13 @@ Mesh& MeshRenderer::OwnMesh() {
 }
 
 std::shared_ptr<Material> MeshRenderer::OwnMaterial(int slot) {
-    if (!SharedMaterial(slot))
+    if (slot < 0 || slot >= MaterialCount() || !materials[slot])
         return nullptr;
     _ownMaterials.resize(materials.size());
-    if (materials[slot] != _ownMaterials[slot].lock()) {
+    // Lamps ask every frame: whether the slot still holds this renderer's copy is told by the owner alone, which
+    // takes no lock.
+    const std::weak_ptr<Material>& own = _ownMaterials[slot];
+    if (own.owner_before(materials[slot]) || materials[slot].owner_before(own)) {
         materials[slot] = MakeMaterial(*materials[slot]);
         _ownMaterials[slot] = materials[slot];
     }

@@ -111,6 +111,40 @@ TEST(Mesh, SimplifiedKeepsThinThingsAndWhatIsCoarserThanACell) {
     EXPECT_EQ(Simplified(box, 0.3f).TriangleCount(), box.TriangleCount());
 }
 
+TEST(Shape, CutOverKeepsWhatLiesOverTheShapeBelowWithBothColourings) {
+    // A 2 m square whose uv and alpha follow x, half over a square whose colour follows x and z; the one below runs
+    // the other way round, and a third piece lies off it altogether.
+    Shape over = Sheet(1, 1, [](float u, float v) {
+                     return Vec3(2 * u, 0.1f, 2 * v);
+                 }).Recolor([](const Shape::Vertex& vertex) { return Colors::White.WithAlpha(vertex.position.x / 2); });
+    over += Sheet(1, 1, [](float u, float v) { return Vec3(u - 5, 0.1f, v); });
+    const Shape below = Sheet(1, 1, [](float u, float v) { return Vec3(1 + 3 * u, 0, -1 + 4 * v); })
+                            .Flip()
+                            .Recolor([](const Shape::Vertex& vertex) {
+                                return Color(vertex.position.x / 4, (vertex.position.z + 1) / 4, 0.5f, 0.2f);
+                            });
+    const float upward = over.AreaNormal(over.faces.front()).y;
+
+    over.CutOver(below);
+    float area = 0;
+    for (const Shape::Face& face : over.faces) {
+        EXPECT_GT(over.AreaNormal(face).y * upward, 0);
+        area += Length(over.AreaNormal(face)) / 2;
+    }
+    EXPECT_NEAR(area, 2, 1e-4f);
+    for (const Shape::Vertex& vertex : over.vertices) {
+        const Vec3 at = vertex.position;
+        ASSERT_GE(at.x, 1 - 1e-4f);
+        EXPECT_NEAR(at.y, 0.1f, 1e-5f);
+        EXPECT_NEAR(vertex.uv.x, at.x / 2, 1e-4f);
+        EXPECT_NEAR(vertex.uv.y, at.z / 2, 1e-4f);
+        EXPECT_NEAR(vertex.color.a, at.x / 2, 1e-4f);
+        EXPECT_NEAR(vertex.color.r, at.x / 4, 1e-4f);
+        EXPECT_NEAR(vertex.color.g, (at.z + 1) / 4, 1e-4f);
+        EXPECT_NEAR(vertex.color.b, 0.5f, 1e-4f);
+    }
+}
+
 TEST(Shape, OcclusionDarkensCornersAndLeavesOpenFaces) {
     Shape floor = Sheet(20, 20, [](float u, float v) { return Vec3(2 * u, 0, 2 * v); });
     floor.BakeOcclusion({.reach = 0.4f}, BoxBetween({-1, 0, -1}, {-0.06f, 1, 3}));

@@ -45,6 +45,23 @@ TEST_F(WithoutPictureTest, AShaderTakesEveryLampThatReachesInFewCounts) {
     EXPECT_EQ(vertexCounts.size(), 3u);
 }
 
+TEST_F(WithoutPictureTest, AnOwnMaterialIsCopiedAgainWhenTheSlotIsGivenAnotherMaterial) {
+    auto shared = MakeMaterial({.color = Colors::Red});
+    MeshRenderer& renderer = AddRenderer(Object::Create("Lamp"), nullptr, shared);
+    const std::shared_ptr<Material> own = renderer.OwnMaterial();
+    ASSERT_NE(own, shared);
+
+    renderer.materials[0] = shared;
+    const std::shared_ptr<Material> again = renderer.OwnMaterial();
+    EXPECT_NE(again, shared);
+    EXPECT_NE(again, own);
+    again->SetColor("_Color", Colors::Green);
+    EXPECT_EQ(shared->color, Colors::Red);
+
+    renderer.materials[0] = own;
+    EXPECT_NE(renderer.OwnMaterial(), own) << "a copy that the renderer no longer calls its own is somebody's";
+}
+
 TEST_F(WithoutPictureTest, SharedOwnAndOverriddenMaterialsAreThreeThings) {
     auto shared = MakeMaterial({.color = Colors::Red});
     MeshRenderer& first = AddRenderer(Object::Create("First"), nullptr, shared);

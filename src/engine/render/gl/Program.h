@@ -16,6 +16,7 @@ struct ShaderKey {
     std::string_view fragment;
     bool lit = false;
     bool textured = false;
+    bool under = false;
     bool satin = false;
     bool glossy = false;
     bool frost = false;

@@ -39,6 +39,7 @@ void SetMaterial(Program& program, const Material& material) {
     program.Set("baseColor", material.color.WithAlpha(OpacityOf(material)));
     program.Set("scaleOffset", material.textureScaleOffset);
     program.Set("worldMapped", int(material.worldMapped));
+    program.Set("underScaleOffset", material.underScaleOffset);
     program.Set("snowCover", material.snowCover);
     program.Set("emission", material.emissionEnabled ? ToLight(material.emission) : Vec3());
     program.Set("rim", material.rim.WithAlpha(Clamp01(material.rim.a)));
@@ -63,6 +64,7 @@ ShaderKey SurfacePass::ShaderFor(const Material& material) {
             .fragment = "surface.frag",
             .lit = lit,
             .textured = material.texture != nullptr,
+            .under = material.texture && material.underTexture && material.blending == Blending::Opaque,
             .satin = lit && !glossy && material.smoothness > 0,
             .glossy = glossy,
             .frost = glossy && material.frozen > 0,
@@ -136,6 +138,8 @@ Program& SurfacePass::Prepare(const ShownSurface& surface, const Material& mater
     program.Set("vertexLamps", lamps.perVertex.First(key.vertexLamps));
     if (material.texture)
         _device.Bind(Unit::BaseMap, material.texture);
+    if (key.under)
+        _device.Bind(Unit::UnderMap, material.underTexture);
     return program;
 }
 

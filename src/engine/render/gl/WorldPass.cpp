@@ -108,6 +108,7 @@ void WorldPass::WarmUp() {
     auto texture = std::make_shared<Texture>(2, 2);
     const Material common[] = {{},
                                {.texture = texture},
+                               {.texture = texture, .underTexture = texture},
                                {.smoothness = 0.3f},
                                {.smoothness = 1},
                                {.smoothness = 1, .frozen = 1},

@@ -31,14 +31,7 @@ const tour::Chapter Effects("effects", [](tour::Tourist& player) {
     }
     player.Tap("OK");
     player.Tap("Drive");
-    player.Tap("Free Drive");
-    player.Tap("Start");
-    player.AwaitScene("FreeDrive", 30);
-    player.Wait(5);
-    const autoplay::Finger gas = player.Press("Gas");
-    player.Wait(4);
-    player.Photograph("night-drive");
-    player.Lift(gas);
+    tour::FreeDriveAtNight(player);
 });
 
 }  // namespace

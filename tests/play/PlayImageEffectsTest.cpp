@@ -21,8 +21,8 @@ struct PlayImageEffects : PlayTest {
         player.Wait(0.5f);
     }
 
-    void FlipTheSwitch() {
-        player.Tap(Scene::FindObject("settings_image_effects")->Descendant("Switch"));
+    void FlipTheSwitch(const char* name = "settings_image_effects") {
+        player.Tap(Scene::FindObject(name)->Descendant("Switch"));
         player.Wait(0.2f);
     }
 
@@ -67,13 +67,16 @@ TEST_F(PlayImageEffects, AStoredChoiceHoldsFromTheFirstFrameOfTheNextRun) {
     InEarlierRun([&] {
         PauseInTheCar();
         FlipTheSwitch();
+        FlipTheSwitch("settings_shadows");
     });
-    // The workshop has no options panel: its camera takes the stored choice as it is made.
+    // The workshop has no options panel: its camera takes the stored choices as it is made.
     player.Start();
     ASSERT_NE(Effects(), nullptr);
     EXPECT_TRUE(Effects()->Enabled());
+    EXPECT_TRUE(Camera::Main()->renderShadows);
 
     mechanic.FitAll();
     mechanic.GetIn();
     EXPECT_TRUE(Effects()->Enabled()) << Camera::Main()->Owner().Name();
+    EXPECT_TRUE(Camera::Main()->renderShadows) << Camera::Main()->Owner().Name();
 }

@@ -1,4 +1,4 @@
-#include "content/CameraEffects.h"
+#include "content/PlayersOptions.h"
 
 #include "driving_modes/core/Pelto.h"
 #include "engine/render/Camera.h"
@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace Tavrin::Content {
 
-Camera& AddImageEffects(Camera& camera) {
+Camera& TakeThePlayersOptions(Camera& camera) {
     auto& volume = camera.Owner().Add<PostProcessVolume>([](PostProcessVolume& look) {
         // Only lamps, headlights and the sun's glint glow: lit snow stays below the threshold.
         look.bloom = 0.5f;
@@ -19,6 +19,7 @@ Camera& AddImageEffects(Camera& camera) {
         look.contrast = 1.03f;
     });
     volume.SetEnabled(Pelto::GetImageEffects());
+    camera.renderShadows = Pelto::GetShadows();
     return camera;
 }
 

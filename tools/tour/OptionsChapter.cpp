@@ -7,8 +7,9 @@ using autoplay::Mechanic;
 
 namespace {
 
-/// The image effects, switched on in the pause panel as a player would, then in each scene that a player sees.
-const tour::Chapter Effects("effects", [](tour::Tourist& player) {
+/// The image effects and the real-time shadows, switched on in the pause panel as a player would, then in each scene
+/// that a player sees.
+const tour::Chapter Options("options", [](tour::Tourist& player) {
     Mechanic mechanic(player);
     tour::BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
     mechanic.DriveAhead(20);
@@ -16,8 +17,10 @@ const tour::Chapter Effects("effects", [](tour::Tourist& player) {
 
     player.Tap("Pause");
     player.Wait(0.5f);
-    player.Tap(Scene::FindObject("settings_image_effects")->Descendant("Switch"));
-    player.Wait(0.5f);
+    for (const char* name : {"settings_image_effects", "settings_shadows"}) {
+        player.Tap(Scene::FindObject(name)->Descendant("Switch"));
+        player.Wait(0.5f);
+    }
     player.Photograph("switched-on");
     player.Tap("Resume");
     player.Wait(1);

@@ -252,7 +252,7 @@ TEST_F(PlayVehicleEffects, ASlideOnSnowLeavesMarksAndThrowsSnow) {
     const auto marks = [] {
         int vertices = 0;
         for (const Zelk_Skidmarks* ground : Scene::FindAll<Zelk_Skidmarks>())
-            vertices += ground->Owner().Require<MeshRenderer>().mesh->VertexCount();
+            vertices += ground->Owner().Require<MeshRenderer>().CurrentMesh()->VertexCount();
         return vertices;
     };
     const auto spray = [] {

@@ -4,7 +4,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "vehicle/VehicleTest.h"
 #include "vehicle/aids/Zelk_Nos.h"
-#include "vehicle/core/Zelk_SceneManager.h"
 #include "vehicle/effects/Zelk_Exhaust.h"
 #include "vehicle/effects/Zelk_Skidmarks.h"
 #include "vehicle_control/ui/Zelk_Visual_Dashboard.h"
@@ -22,7 +21,7 @@ protected:
     }
 
     static int Quads(const Zelk_Skidmarks& marks) {
-        return int(marks.Owner().Require<MeshRenderer>().mesh->vertices.size() / 4);
+        return int(marks.Owner().Require<MeshRenderer>().CurrentMesh()->vertices.size() / 4);
     }
 };
 
@@ -53,7 +52,7 @@ TEST_F(VehicleEffects, ASectionIsAddedLinkedOrRefusedByItsDistanceAndStrength) {
     // The start of a trail takes the edges of the section after it, so the first quad has no length and what shows
     // begins at the second section.
     EXPECT_EQ(Quads(marks), 2);
-    const Mesh& mesh = *marks.Owner().Require<MeshRenderer>().mesh;
+    const Mesh& mesh = *marks.Owner().Require<MeshRenderer>().CurrentMesh();
     EXPECT_THAT(mesh.vertices[0], IsNear(Vec3(-0.1f, 0.02f, 1.1f), 1e-4f));
     EXPECT_EQ(mesh.vertices[2], mesh.vertices[0]);
     EXPECT_THAT(mesh.vertices[6], IsNear(Vec3(-0.1f, 0.02f, 1.5f), 1e-4f));
@@ -70,23 +69,37 @@ TEST_F(VehicleEffects, OnceTheRingIsFullTheOldestSectionsAreOverwrittenAndTheirS
     RunFrames();
     // Of the four sections kept, the two oldest lost their previous ones: only 3 to 4 and 4 to 5 are drawn.
     ASSERT_EQ(Quads(marks), 2);
-    const Mesh& mesh = *marks.Owner().Require<MeshRenderer>().mesh;
+    const Mesh& mesh = *marks.Owner().Require<MeshRenderer>().CurrentMesh();
     EXPECT_THAT(mesh.vertices[0], IsNear(Vec3(-0.1f, 0.02f, 2), 1e-4f));
     EXPECT_THAT(mesh.vertices[4], IsNear(Vec3(-0.1f, 0.02f, 2.5f), 1e-4f));
     EXPECT_THAT(mesh.vertices[7], IsNear(Vec3(0.1f, 0.02f, 2.8f), 1e-4f));
 }
 
-TEST_F(VehicleEffects, AWorkerDrawsTheMarksAndACleanEmptiesThem) {
-    Zelk_SceneManager::multithreadingSupported = true;
+TEST_F(VehicleEffects, TheMarksAreBuiltWhenTheMeshIsReadAndACleanEmptiesThem) {
     Zelk_Skidmarks& marks = AddMarks();
+    const MeshRenderer& renderer = marks.Owner().Require<MeshRenderer>();
     int last = marks.AddSkidMark({0, 0, 0.5f}, Up, 1, 0.2f, -1);
     last = marks.AddSkidMark({0, 0, 1}, Up, 1, 0.2f, last);
-    RunFrames();  // the worker starts
-    marks.AddSkidMark({0, 0, 1.5f}, Up, 1, 0.2f, last);
-    ASSERT_TRUE(RunUntil([&] { return Quads(marks) == 2; }, 2)) << Quads(marks) << " quads";
+    EXPECT_EQ(Quads(marks), 1);  // read in the frame they were added
+
+    // Frames that nobody draws leave the mesh as it was, and the next reader finds every mark in it.
+    const std::uint32_t version = renderer.mesh->Version();
+    last = marks.AddSkidMark({0, 0, 1.5f}, Up, 1, 0.2f, last);
+    marks.AddSkidMark({0, 0, 2}, Up, 1, 0.2f, last);
+    RunFrames(3);
+    EXPECT_EQ(renderer.mesh->Version(), version);
+    const Bounds bounds = renderer.WorldBounds();
+    EXPECT_GT(renderer.mesh->Version(), version);
+    EXPECT_EQ(Quads(marks), 3);
+    EXPECT_THAT(bounds.max, IsNear(Vec3(0.1f, 0.02f, 2), 1e-4f));
+    EXPECT_THAT(renderer.mesh->vertices.back(), IsNear(Vec3(0.1f, 0.02f, 2), 1e-4f));
+
+    const std::uint32_t built = renderer.mesh->Version();
+    EXPECT_EQ(Quads(marks), 3);
+    EXPECT_EQ(renderer.mesh->Version(), built);  // no change, no rebuild
 
     marks.Clean();
-    ASSERT_TRUE(RunUntil([&] { return Quads(marks) == 0; }, 2));
+    EXPECT_EQ(Quads(marks), 0);
 }
 
 TEST_F(VehicleEffects, TheFlamesStopWithTheEngine) {

@@ -53,7 +53,15 @@ Material MeshRenderer::ShownMaterial(int slot) const {
     return shown;
 }
 
+const Mesh* MeshRenderer::CurrentMesh() const {
+    if (updateWhenRead)
+        updateWhenRead();
+    return mesh.get();
+}
+
 Bounds MeshRenderer::WorldBounds() const {
+    if (updateWhenRead)
+        updateWhenRead();
     if (!mesh)
         return Bounds::Around(Owner().Position());
     if (mesh->bounds.min == mesh->bounds.max && !mesh->vertices.empty())

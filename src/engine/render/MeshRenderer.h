@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Object.h"
 
+#include <functional>
+
 namespace engine {
 
 class Enclosure;
@@ -30,6 +32,9 @@ public:
     std::vector<DetailLevel> detailLevels;  ///< nearest first
     Ref<Enclosure> enclosedBy;              ///< which hides it while shut
     FIELDS(MeshRenderer, mesh, materials, isStatic, castShadows, receiveShadows, drawDistance, detailLevels, enclosedBy)
+    /// Brings a mesh that is built on demand up to date. It runs before the bounds are read, which culling and drawing
+    /// do first, and before CurrentMesh answers, so that work nobody looks at is never done.
+    std::function<void()> updateWhenRead;
 
     /// The mesh, copied first unless it is this renderer's alone, which drops the detail levels. An empty one when
     /// there was none.
@@ -47,6 +52,8 @@ public:
     /// The slot's material with the overrides applied.
     Material ShownMaterial(int slot = 0) const;
 
+    /// The mesh brought up to date first. None when there is none.
+    const Mesh* CurrentMesh() const;
     /// Valid also while disabled or inactive. Without a mesh, the object's position.
     Bounds WorldBounds() const;
 

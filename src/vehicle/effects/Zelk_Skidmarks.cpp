@@ -1,10 +1,7 @@
 #include "vehicle/effects/Zelk_Skidmarks.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Workers.h"
 #include "engine/geometry/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "vehicle/core/Zelk_SceneManager.h"
 
 using namespace engine;
 
@@ -68,6 +65,10 @@ void Zelk_Skidmarks::OnCreate() {
     Owner().SetPosition({});
     skidmarks.resize(std::max(maxMarks, 1));
     _renderer = Owner().Require<MeshRenderer>();
+    _renderer->updateWhenRead = [marks = Ref(this)] {
+        if (marks)
+            marks->UpdateMesh();
+    };
 }
 
 int Zelk_Skidmarks::AddSkidMark(Vec3 pos, Vec3 normal, float intensity, float width, int lastIndex) {
@@ -102,30 +103,11 @@ void Zelk_Skidmarks::Clean() {
     updated = true;
 }
 
-void Zelk_Skidmarks::OnLateFrame() {
-    // A change during a worker's build stays pending until that is over.
-    if (!updated || asyncDrawing)
+void Zelk_Skidmarks::UpdateMesh() {
+    if (!updated)
         return;
     updated = false;
-    if (Zelk_SceneManager::multithreadingSupported)
-        DrawOnWorker();
-    else
-        Show(BuildMesh(UsedSlots(), int(skidmarks.size()), numMarks));
-}
-
-Task<> Zelk_Skidmarks::DrawOnWorker() {
-    asyncDrawing = true;
-    try {
-        const std::span<const MarkSection> used = UsedSlots();
-        Show(co_await RunOnWorker([snapshot = std::vector(used.begin(), used.end()), size = int(skidmarks.size()),
-                                   count = numMarks] { return BuildMesh(snapshot, size, count); }));
-    } catch (const std::exception&) {
-        Log::Exception();
-    }
-    asyncDrawing = false;
-}
-
-void Zelk_Skidmarks::Show(Mesh built) {
+    Mesh built = BuildMesh(UsedSlots(), int(skidmarks.size()), numMarks);
     Mesh& mesh = _renderer->OwnMesh();
     mesh.vertices = std::move(built.vertices);
     mesh.normals = std::move(built.normals);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Cancellation.h"
-#include "engine/core/Task.h"
 #include "vehicle/core/Zelk_GenericComponent.h"
 
 #include <span>
@@ -12,7 +10,8 @@ class MeshRenderer;
 }  // namespace engine
 
 /// The skid marks on one kind of ground: a ring of sections, drawn as one quad for each linked pair by the mesh
-/// renderer on its object.
+/// renderer on its object. The mesh is built when it is next read, by drawing or by anyone else, so that marks left
+/// where nobody looks cost nothing more.
 class Zelk_Skidmarks : public Zelk_GenericComponent {
 public:
     struct MarkSection {
@@ -36,20 +35,16 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { asyncDrawing = updated = false; }
-    void OnDisable() override { asyncDrawing = updated = false; }
-    void OnLateFrame() override;
 
     MarkSection& SectionAt(int index) { return skidmarks[index % skidmarks.size()]; }
     std::span<const MarkSection> UsedSlots() const {
         return std::span(skidmarks).first(std::min(std::size_t(std::max(numMarks, 0)), skidmarks.size()));
     }
-    engine::Task<> DrawOnWorker();
-    void Show(engine::Mesh built);
+    /// Rebuilds the mesh when sections came or went since it was last built.
+    void UpdateMesh();
 
     engine::Ref<engine::MeshRenderer> _renderer;
     std::vector<MarkSection> skidmarks;
     int numMarks = 0;  ///< how many were added since the last cleaning
     bool updated = false;
-    bool asyncDrawing = false;
 };

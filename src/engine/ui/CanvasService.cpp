@@ -23,14 +23,6 @@ struct ImmediateLabel {
 
 std::vector<ImmediateLabel> immediateLabels;
 
-/// The screen that the canvases were fitted to in this frame's layout step, until the frame has been drawn.
-struct Fit {
-    Vec2 size;
-    Rect safeArea;
-};
-bool inFrame = false;  ///< between a frame's last steps and its layout
-std::optional<Fit> freshFit;
-
 void FitToScreen() {
     // Inactive ones too: a script may measure a hidden panel.
     for (Canvas* canvas : Scene::FindAll<Canvas>(Inactive::Include))
@@ -38,23 +30,6 @@ void FitToScreen() {
     for (SafeArea* area : Scene::FindAll<SafeArea>(Inactive::Include))
         area->Fit();
     UpdateLayout();
-}
-
-void LayOut() {
-    FitToScreen();
-    if (std::exchange(inFrame, false))
-        freshFit = Fit{Screen::size, Screen::safeArea};
-    else
-        freshFit.reset();
-}
-
-/// Only drawing lies between a frame's layout and its picture: the canvases need fitting again only when the screen
-/// has changed since, and boxes only where they have been queued.
-void FitForPicture() {
-    if (freshFit && freshFit->size == Screen::size && freshFit->safeArea == Screen::safeArea)
-        UpdateLayout();
-    else
-        FitToScreen();
 }
 
 /// A new glyph takes a millisecond or so: those of hidden windows are better drawn while loading than on opening.
@@ -68,7 +43,7 @@ void PrepareGlyphs() {
 }
 
 void DrawOverlay(DrawList& list) {
-    FitForPicture();
+    FitToScreen();
     for (Canvas* canvas : Canvas::Showing()) {
         if (canvas->IsOnScreen())
             Painter(list).PaintTree(canvas->Owner());
@@ -88,9 +63,7 @@ void StartCanvasService() {
         immediateLabels.clear();
         router.Deliver();
     });
-    Loop::Hook(Loop::Stage::Constrain, [] { inFrame = true; });
-    Loop::Hook(Loop::Stage::Layout, LayOut);
-    Loop::Hook(Loop::Stage::Sound, [] { freshFit.reset(); });
+    Loop::Hook(Loop::Stage::Layout, FitToScreen);
     Scene::Loaded.Add(PrepareGlyphs);
     Graphics::DrawingOverlay.Add(DrawOverlay);
 }

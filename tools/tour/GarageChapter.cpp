@@ -39,14 +39,7 @@ const tour::Chapter Garage("garage", [](tour::Tourist& player) {
     player.Tap("Drive");
     player.Wait(0.5f);
     player.Photograph("drive");
-    player.Tap("Free Drive");
-    player.Tap("Start");
-    player.AwaitScene("FreeDrive", 30);
-    player.Wait(5);
-    const autoplay::Finger gas = player.Press("Gas");
-    player.Wait(4);
-    player.Photograph("night-drive");
-    player.Lift(gas);
+    tour::FreeDriveAtNight(player);
 });
 
 }  // namespace

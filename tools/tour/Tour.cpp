@@ -83,6 +83,17 @@ void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch) {
     mechanic.GetIn();
 }
 
+void FreeDriveAtNight(Tourist& player) {
+    player.Tap("Free Drive");
+    player.Tap("Start");
+    player.AwaitScene("FreeDrive", 30);
+    player.Wait(5);
+    const autoplay::Finger gas = player.Press("Gas");
+    player.Wait(4);
+    player.Photograph("night-drive");
+    player.Lift(gas);
+}
+
 Chapter::Chapter(std::string name, std::function<void(Tourist&)> play) {
     Chapters().emplace(std::move(name), std::move(play));
 }

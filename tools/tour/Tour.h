@@ -24,6 +24,9 @@ private:
 /// Starts a new game, builds the car by hand as a player would, so that the quests move on with it, and gets in.
 void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch = {});
 
+/// From the showroom's drive page: starts a free drive and photographs "night-drive" a few seconds in, gas down.
+void FreeDriveAtNight(Tourist& player);
+
 /// A stretch of the tour, played in a process and a data folder of its own. Define one at namespace scope:
 ///
 ///     const tour::Chapter Menu("menu", [](tour::Tourist& player) {

@@ -1,5 +1,6 @@
 #include "content/scenes/DemoScenes.h"
 
+#include "content/PlayersOptions.h"
 #include "content/scenes/ProvingGround.h"
 #include "content/screens/driving/CustomizationPanel.h"
 #include "content/screens/driving/VehicleOptions.h"
@@ -245,7 +246,7 @@ void BuildMenu() {
     ProvingGround::AddPlace();
     Object& camera = Object::Create("Main Camera");
     camera.SetTag(Camera::MainTag);
-    camera.Add<Camera>().fieldOfView = 50;
+    TakeThePlayersOptions(camera.Add<Camera>()).fieldOfView = 50;
     camera.Add<AudioListener>();
     camera.SetPose({-30, 14, -60}, Euler(12, 30, 0));
 
@@ -413,7 +414,7 @@ void BuildCustomization() {
     place.SetPose(start.position + Vec3(0, 0, 40), start.rotation);
     Object& camera = Object::Create("Showroom Camera");
     camera.SetTag(Camera::MainTag);
-    camera.Add<Camera>().fieldOfView = 40;
+    TakeThePlayersOptions(camera.Add<Camera>()).fieldOfView = 40;
     auto& showroom = camera.Add<Zelk_ShowroomCamera>();
     showroom.target = place;
     camera.SetActive(false);
@@ -466,7 +467,7 @@ void BuildCarSelection() {
     }
     Object& camera = Object::Create("Selection Camera");
     camera.SetTag(Camera::MainTag);
-    camera.Add<Camera>().fieldOfView = 45;
+    TakeThePlayersOptions(camera.Add<Camera>()).fieldOfView = 45;
     camera.Add<AudioListener>();
     selection.selectionCamera = camera.Add<Zelk_CameraCarSelection>();
     selection.vehicleCamera = chase.Owner();
@@ -549,7 +550,7 @@ void BuildCityTraffic() {
 
     Object& watcher = Object::Create("Traffic Camera");
     watcher.SetTag(Camera::MainTag);
-    watcher.Add<Camera>().fieldOfView = 55;
+    TakeThePlayersOptions(watcher.Add<Camera>()).fieldOfView = 55;
     watcher.Add<AudioListener>();
     watcher.Add<Mirn_DemoCamera>().pickRandomVehicleOnStart = true;
     watcher.SetActive(false);

@@ -1,5 +1,6 @@
 #include "content/scenes/GarageScene.h"
 
+#include "content/PlayersOptions.h"
 #include "content/models/Lettering.h"
 #include "content/models/Model.h"
 #include "content/screens/GarageScreen.h"
@@ -178,7 +179,7 @@ Pelto_Camera_Orbit& AddCamera(Object& focus) {
     Object& camera = Object::Create("Main Camera");
     camera.SetPosition({0, 2.5f, -7.5f});
     camera.SetTag(Camera::MainTag);
-    camera.Add<Camera>().fieldOfView = 30;
+    TakeThePlayersOptions(camera.Add<Camera>()).fieldOfView = 30;
     camera.Add<AudioListener>();
     camera.SetRotation(Euler(15, 0, 0));
     auto& orbit = camera.Add<Pelto_Camera_Orbit>();

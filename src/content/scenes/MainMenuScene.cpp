@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/PlayersOptions.h"
 #include "content/scenes/MenuBackdrop.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -33,7 +34,7 @@ private:
 void AddCamera() {
     Object& camera = Object::Create("Main Camera");
     camera.SetTag(Camera::MainTag);
-    camera.Add<Camera>().fieldOfView = 42;
+    TakeThePlayersOptions(camera.Add<Camera>()).fieldOfView = 42;
     camera.Add<AudioListener>();
 
     auto& view = camera.Add<DriftingView>();

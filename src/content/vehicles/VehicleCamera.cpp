@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleCamera.h"
 
+#include "content/PlayersOptions.h"
 #include "content/GameLayers.h"
 #include "content/models/CarLayout.h"
 #include "driving_modes/missions/Pelto_Camera.h"
@@ -33,7 +34,7 @@ Zelk_Camera& AddVehicleCamera(Object& rig) {
     Object& eye = rig.AddChild("Pivot").AddChild("Vehicle Camera");
     eye.SetTag(Camera::MainTag);
     // The minimap's plan and icons are for its own camera.
-    eye.Add<Camera>().cullingMask = ~LayerMask::Of(GameLayers::Minimap);
+    TakeThePlayersOptions(eye.Add<Camera>()).cullingMask = ~LayerMask::Of(GameLayers::Minimap);
     eye.Add<AudioListener>();
     auto& camera =
         rig.Add<Zelk_Camera>([](Zelk_Camera& camera) { AssetFiles::ReadInto("vehicles/camera.json", camera); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/PlayersOptions.h"
 #include "content/GameLayers.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
@@ -10,7 +11,7 @@ namespace Tavrin::Content {
 inline engine::Camera& MakeMainCamera(engine::Object& object) {
     object.SetTag(engine::Camera::MainTag);
     object.Add<engine::AudioListener>();
-    auto& camera = object.Add<engine::Camera>();
+    auto& camera = TakeThePlayersOptions(object.Add<engine::Camera>());
     camera.cullingMask = ~engine::LayerMask::Of(GameLayers::Minimap);
     return camera;
 }

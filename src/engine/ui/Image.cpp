@@ -6,6 +6,8 @@
 namespace engine::ui {
 namespace {
 
+using ShapePiece = Image::ShapePiece;
+
 /// `top` blended over `bottom`, as one colour.
 Color Over(Color top, Color bottom) {
     const float alpha = top.a + bottom.a * (1 - top.a);
@@ -52,7 +54,7 @@ public:
             AddTriangle(_last->first, _last->first + i - 1, _last->first + i);
     }
 
-    void Paint(Painter& painter) { painter.Triangles({}, std::move(_vertices), _indices); }
+    void AddTo(std::vector<ShapePiece>& pieces) { pieces.push_back({std::move(_vertices), std::move(_indices)}); }
 
 private:
     struct Ring {
@@ -107,9 +109,10 @@ private:
 };
 
 /// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel.
-void PaintBand(Painter& painter, Rect area, float radius, float width, Color color, float shade) {
-    const float blur = painter.PixelSize() / 2;
-    Contours contours(area, radius, painter.PixelSize() / 3);
+void AddBand(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float radius, float width, Color color,
+             float shade) {
+    const float blur = pixelSize / 2;
+    Contours contours(area, radius, pixelSize / 3);
     contours.Add(-blur, color.WithAlpha(0), shade);
     contours.Add(blur, color, shade);
     if (width > 0) {
@@ -118,32 +121,33 @@ void PaintBand(Painter& painter, Rect area, float radius, float width, Color col
     } else {
         contours.FillLast();
     }
-    contours.Paint(painter);
+    contours.AddTo(pieces);
 }
 
 /// A filled shape with an outline laid over its edge, in one mesh: the edge is drawn once, in the two colours blended.
-void PaintOutlinedFill(Painter& painter, Rect area, float radius, float width, Color outline, Color fill, float shade) {
-    const float blur = painter.PixelSize() / 2;
-    Contours contours(area, radius, painter.PixelSize() / 3);
+void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float radius, float width,
+                     Color outline, Color fill, float shade) {
+    const float blur = pixelSize / 2;
+    Contours contours(area, radius, pixelSize / 3);
     contours.Add(-blur, fill.WithAlpha(0), shade, 0, outline.WithAlpha(0));
     contours.Add(blur, fill, shade, 0, outline);
     contours.Add(Max(width - blur, blur), fill, shade, 0, outline);
     contours.Add(width + blur, fill, shade);
     contours.FillLast();
-    contours.Paint(painter);
+    contours.AddTo(pieces);
 }
 
 /// Outside the shape only, so that it does not darken one that is see-through.
-void PaintShadow(Painter& painter, Rect area, const Shape& shape, float alpha) {
+void AddShadow(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, float alpha) {
     constexpr int Rings = 3;
     constexpr float Drop = 0.35f;  // of the blur
-    Contours contours(area, shape.radius, painter.PixelSize() / 2);
+    Contours contours(area, shape.radius, pixelSize / 2);
     for (int ring = Rings; ring >= 0; --ring) {
         const float out = float(ring) / Rings;
         const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha * (1 - out) * (1 - out));
         contours.Add(-out * shape.shadowBlur, color, 1, out * shape.shadowBlur * Drop);
     }
-    contours.Paint(painter);
+    contours.AddTo(pieces);
 }
 
 Rect FittedInside(Rect area, Vec2 proportions) {
@@ -200,15 +204,27 @@ void Image::PaintWhole(Painter& painter, Rect area) const {
 }
 
 void Image::PaintShape(Painter& painter, Rect area) const {
-    if (shape.shadowBlur > 0 && shape.shadow.a * color.a >= Painter::Invisible)
-        PaintShadow(painter, area, shape, color.a);
-    const bool outlined = shape.outlineWidth > 0 && shape.outline.a * color.a >= Painter::Invisible;
-    const Color outline = shape.outline.WithAlpha(shape.outline.a * color.a);
-    if (outlined && shape.hollow <= 0)
-        return PaintOutlinedFill(painter, area, shape.radius, shape.outlineWidth, outline, color, shape.shade);
-    PaintBand(painter, area, shape.radius, shape.hollow, color, shape.shade);
-    if (outlined)
-        PaintBand(painter, area, shape.radius, shape.outlineWidth, outline, 1);
+    const float pixelSize = painter.PixelSize();
+    const bool same = _shapeMesh && _shapeMesh->area == area && _shapeMesh->color == color &&
+                      _shapeMesh->shape == shape && _shapeMesh->pixelSize == pixelSize;
+    if (!same)
+        _shapeMesh = ShapeMesh{.area = area, .color = color, .shape = shape, .pixelSize = pixelSize, .pieces = {}};
+    std::vector<ShapePiece>& pieces = _shapeMesh->pieces;
+    if (!same) {
+        if (shape.shadowBlur > 0 && shape.shadow.a * color.a >= Painter::Invisible)
+            AddShadow(pieces, pixelSize, area, shape, color.a);
+        const bool outlined = shape.outlineWidth > 0 && shape.outline.a * color.a >= Painter::Invisible;
+        const Color outline = shape.outline.WithAlpha(shape.outline.a * color.a);
+        if (outlined && shape.hollow <= 0) {
+            AddOutlinedFill(pieces, pixelSize, area, shape.radius, shape.outlineWidth, outline, color, shape.shade);
+        } else {
+            AddBand(pieces, pixelSize, area, shape.radius, shape.hollow, color, shape.shade);
+            if (outlined)
+                AddBand(pieces, pixelSize, area, shape.radius, shape.outlineWidth, outline, 1);
+        }
+    }
+    for (const ShapePiece& piece : pieces)
+        painter.Triangles({}, piece.vertices, piece.indices);
 }
 
 void Image::PaintTexture(Painter& painter, Rect area) const {

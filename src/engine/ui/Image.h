@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -16,6 +17,8 @@ struct Shape {
     Color outline = Colors::White;
     float shadowBlur = 0;
     Color shadow = Colors::Black;
+
+    bool operator==(const Shape&) const = default;
 };
 
 /// Which part of an image its fill shows.
@@ -38,13 +41,30 @@ public:
 
     void Paint(Painter& painter, Rect area) const override;
 
+    /// Triangles of a shape, in its object's space.
+    struct ShapePiece {
+        std::vector<DrawVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
 private:
     void PaintWhole(Painter& painter, Rect area) const;
     void PaintShape(Painter& painter, Rect area) const;
     void PaintTexture(Painter& painter, Rect area) const;
     void PaintClockwise(Painter& painter, Rect area) const;
 
+    /// Triangles in the object's space, with what they were built from.
+    struct ShapeMesh {
+        Rect area;
+        Color color;
+        Shape shape;
+        float pixelSize = 0;
+        std::vector<ShapePiece> pieces;
+    };
+
     float _fill = 1;
+    /// Building a shape's mesh costs more than drawing it: it is kept until one of its inputs changes.
+    mutable std::optional<ShapeMesh> _shapeMesh;
 };
 
 }  // namespace engine::ui

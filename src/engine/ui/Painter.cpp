@@ -88,12 +88,12 @@ float Painter::PixelSize() const {
     return 1 / (Length(Vec3(_matrix[0])) * _pixelsPerWorldUnit);
 }
 
-void Painter::Triangles(const DrawList::Style& style, std::vector<DrawVertex> vertices,
+void Painter::Triangles(const DrawList::Style& style, std::span<const DrawVertex> given,
                         std::span<const std::uint32_t> indices) {
-    for (DrawVertex& vertex : vertices) {
-        vertex.position = TransformPoint(_matrix, vertex.position);
-        vertex.color = vertex.color * _tint;
-    }
+    std::vector<DrawVertex>& vertices = _placed;
+    vertices.clear();
+    for (const DrawVertex& vertex : given)
+        vertices.push_back({TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint});
 
     bool whole = true;
     for (const Vec4& plane : _planes) {
@@ -112,12 +112,11 @@ void Painter::Triangles(const DrawList::Style& style, std::vector<DrawVertex> ve
 
 void Painter::Quad(const DrawList::Style& style, Rect area, Rect uv, Color color) {
     static constexpr std::array<std::uint32_t, 6> Indices = {0, 1, 2, 0, 2, 3};
-    Triangles(style,
-              {{{area.min, 0}, uv.min, color},
-               {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, color},
-               {{area.max, 0}, uv.max, color},
-               {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, color}},
-              Indices);
+    const std::array<DrawVertex, 4> corners = {{{{area.min, 0}, uv.min, color},
+                                                {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, color},
+                                                {{area.max, 0}, uv.max, color},
+                                                {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, color}}};
+    Triangles(style, corners, Indices);
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color) {

@@ -35,7 +35,7 @@ public:
     /// The width of a pixel in the space that is being painted.
     float PixelSize() const;
 
-    void Triangles(const DrawList::Style& style, std::vector<DrawVertex> vertices,
+    void Triangles(const DrawList::Style& style, std::span<const DrawVertex> vertices,
                    std::span<const std::uint32_t> indices);
     void Quad(const DrawList::Style& style, Rect area, Rect uv, Color color);
     void Text(const TextLayout& layout, Vec2 corner, Color color);
@@ -51,7 +51,8 @@ private:
     float _pixelsPerWorldUnit;
     Mat4 _matrix;
     Color _tint = Colors::White;
-    std::vector<Vec4> _planes;  ///< in the world; what is kept lies on their positive sides
+    std::vector<Vec4> _planes;        ///< in the world; what is kept lies on their positive sides
+    std::vector<DrawVertex> _placed;  ///< kept, so that painting allocates nothing for most triangles
 };
 
 }  // namespace engine::ui

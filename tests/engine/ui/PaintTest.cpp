@@ -93,6 +93,51 @@ TEST_F(CanvasPaint, AnUnseenTrimAddsNoTriangles) {
     EXPECT_EQ(Overlay().Indices().size(), bare);
 }
 
+// Each change is laid on those before it, on an image that has been drawn already; a new image with the same
+// changes shows what the picture must be.
+TEST_F(CanvasPaint, AChangedInputShowsInTheNextPicture) {
+    const Shape trimmed{.radius = 20, .outlineWidth = 4, .outline = Colors::Black, .shadowBlur = 6};
+    const struct {
+        const char* name;
+        std::function<void(Image&)> change;
+    } cases[] = {
+        {"colour", [](Image& it) { it.color = Color(0.2f, 0.6f, 1); }},
+        {"alpha", [](Image& it) { it.color.a = 0.5f; }},
+        {"outline", [](Image& it) { it.shape.outline = Colors::White; }},
+        {"corners", [](Image& it) { it.shape.radius = 5; }},
+        {"size", [](Image& it) { it.Owner().Require<Box>().SetSizeDelta({140, 60}); }},
+        {"moved", [](Image& it) { it.Owner().Require<Box>().SetAnchoredPosition({300, 200}); }},
+        {"popped", [](Image& it) { it.Owner().SetLocalScale(Vec3(1.5f)); }},
+        {"faded group", [](Image& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
+        {"canvas scale", [this](Image&) { Resize({2560, 1440}); }},
+    };
+    const auto vertices = [](const DrawList& list) {
+        std::vector<float> numbers;
+        for (const DrawVertex& vertex : list.Vertices())
+            numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g,
+                                           vertex.color.b, vertex.color.a});
+        return numbers;
+    };
+
+    image.shape = trimmed;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto before = vertices(Overlay());
+        cases[i].change(image);
+        const auto after = vertices(Overlay());
+        EXPECT_NE(after, before) << cases[i].name;
+
+        image.Owner().SetActive(false);
+        Object& fresh = AddAt(root, "Fresh", {100, 100}, {100, 100});
+        Image& twin = fresh.Add<Image>();
+        twin.shape = trimmed;
+        for (std::size_t j = 0; j <= i; ++j)
+            cases[j].change(twin);
+        EXPECT_EQ(after, vertices(Overlay())) << cases[i].name;
+        fresh.DestroyNow();
+        image.Owner().SetActive(true);
+    }
+}
+
 TEST_F(CanvasPaint, GroupsFadeAndClipsCut) {
     Object& clip = AddAt(root, "Clip", {0, 0}, {150, 150});
     clip.Add<Clip>();

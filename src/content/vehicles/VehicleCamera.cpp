@@ -1,7 +1,7 @@
 #include "content/vehicles/VehicleCamera.h"
 
-#include "content/PlayersOptions.h"
 #include "content/GameLayers.h"
+#include "content/PlayersOptions.h"
 #include "content/models/CarLayout.h"
 #include "driving_modes/missions/Pelto_Camera.h"
 #include "engine/audio/AudioListener.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/PlayersOptions.h"
 #include "content/GameLayers.h"
+#include "content/PlayersOptions.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 

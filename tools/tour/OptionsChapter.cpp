@@ -1,18 +1,14 @@
-#include "autoplay/Mechanic.h"
 #include "engine/scene/Scene.h"
 #include "tour/Tour.h"
 
 using namespace engine;
-using autoplay::Mechanic;
 
 namespace {
 
 /// The image effects and the real-time shadows, switched on in the pause panel as a player would, then in each scene
 /// that a player sees.
 const tour::Chapter Options("options", [](tour::Tourist& player) {
-    Mechanic mechanic(player);
-    tour::BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
-    mechanic.DriveAhead(20);
+    tour::DriveOutOfTheGarage(player);
     player.Photograph("off");
 
     player.Tap("Pause");

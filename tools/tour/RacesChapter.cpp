@@ -67,8 +67,7 @@ void RaceToTheFinish(tour::Tourist& player) {
 
 const tour::Chapter Races("races", [](tour::Tourist& player) {
     Mechanic mechanic(player);
-    tour::BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
-    mechanic.DriveAhead(25);
+    tour::DriveOutOfTheGarage(player, 25);
     player.Photograph("in-car-buttons");
     OntoTheGrid(player, mechanic);
     RaceToTheFinish(player);

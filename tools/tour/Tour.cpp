@@ -83,6 +83,11 @@ void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch) {
     mechanic.GetIn();
 }
 
+void DriveOutOfTheGarage(Tourist& player, float metres) {
+    BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
+    autoplay::Mechanic(player).DriveAhead(metres);
+}
+
 void FreeDriveAtNight(Tourist& player) {
     player.Tap("Free Drive");
     player.Tap("Start");

@@ -23,6 +23,8 @@ private:
 
 /// Starts a new game, builds the car by hand as a player would, so that the quests move on with it, and gets in.
 void BuildTheCarAndGetIn(Tourist& player, const autoplay::Launch& launch = {});
+/// As a player on a touch screen would: builds the car, gets in and drives that far ahead, out of the garage.
+void DriveOutOfTheGarage(Tourist& player, float metres = 20);
 
 /// From the showroom's drive page: starts a free drive and photographs "night-drive" a few seconds in, gas down.
 void FreeDriveAtNight(Tourist& player);

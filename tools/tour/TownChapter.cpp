@@ -16,9 +16,7 @@ Vec3 BlockCenter(int corner) {
 
 /// The town from the car: out of the garage, then each of the four blocks from the road along its south side.
 const tour::Chapter Town("town", [](tour::Tourist& player) {
-    Mechanic mechanic(player);
-    tour::BuildTheCarAndGetIn(player, {.input = autoplay::Input::Touch});
-    mechanic.DriveAhead(20);
+    tour::DriveOutOfTheGarage(player);
     player.Photograph("leaving-the-garage");
 
     player.Tap("Pause");

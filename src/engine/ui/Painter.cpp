@@ -36,24 +36,29 @@ Rect Moved(Rect rect, Vec2 offset) {
 /// Two triangles over corners that go round a quad from its lower left.
 constexpr std::array<std::uint32_t, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
 
-/// The letters that have pictures, with where their pictures go.
-template <class Visit>
-void ForEachGlyph(const TextLayout& layout, Vec2 corner, Visit visit) {
+/// The quads of a text's letters that have pictures, each given as the style, area, texture area and colour.
+template <class AddQuad>
+void AddLetters(const TextLayout& layout, Vec2 corner, Color color, AddQuad add) {
     for (const TextLayout::Letter& letter : layout.letters) {
         const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
         if (glyph.page)
-            visit(glyph, Moved(letter.Bounds(), corner), letter);
+            add(DrawList::Style{.texture = glyph.page, .distanceField = true}, Moved(letter.Bounds(), corner), glyph.uv,
+                letter.Ink(color));
     }
 }
 
 // A distance field that is read as plain alpha fades out around its glyph.
-template <class Visit>
-void ForEachHaloGlyph(const TextLayout& layout, Vec2 corner, Visit visit) {
+template <class AddQuad>
+void AddHaloOfLetters(const TextLayout& layout, Vec2 corner, Color color, AddQuad add) {
     constexpr float Drop = 0.04f;  // ems
-    ForEachGlyph(layout, corner, [&](const Fonts::Glyph& glyph, Rect, const TextLayout::Letter& letter) {
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
+        if (!glyph.page)
+            continue;
         for (float drop : {0.f, Drop})
-            visit(glyph, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)));
-    });
+            add(DrawList::Style{.texture = glyph.page}, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)),
+                glyph.uv, color);
+    }
 }
 
 }  // namespace
@@ -157,15 +162,11 @@ void Painter::Quad(const DrawList::Style& style, Rect area, Rect uv, Color color
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color) {
-    ForEachGlyph(layout, corner, [&](const Fonts::Glyph& glyph, Rect bounds, const TextLayout::Letter& letter) {
-        Quad({.texture = glyph.page, .distanceField = true}, bounds, glyph.uv, letter.Ink(color));
-    });
+    AddLetters(layout, corner, color, [this](auto&&... quad) { Quad(quad...); });
 }
 
 void Painter::Halo(const TextLayout& layout, Vec2 corner, Color color) {
-    ForEachHaloGlyph(layout, corner, [&](const Fonts::Glyph& glyph, Rect bounds) {
-        Quad({.texture = glyph.page}, bounds, glyph.uv, color);
-    });
+    AddHaloOfLetters(layout, corner, color, [this](auto&&... quad) { Quad(quad...); });
 }
 
 void Painter::Draw(const TextMesh& mesh) {
@@ -174,15 +175,11 @@ void Painter::Draw(const TextMesh& mesh) {
 }
 
 void TextMesh::AddText(const TextLayout& layout, Vec2 corner, Color color) {
-    ForEachGlyph(layout, corner, [&](const Fonts::Glyph& glyph, Rect bounds, const TextLayout::Letter& letter) {
-        AddQuad({.texture = glyph.page, .distanceField = true}, bounds, glyph.uv, letter.Ink(color));
-    });
+    AddLetters(layout, corner, color, [this](auto&&... quad) { AddQuad(quad...); });
 }
 
 void TextMesh::AddHalo(const TextLayout& layout, Vec2 corner, Color color) {
-    ForEachHaloGlyph(layout, corner, [&](const Fonts::Glyph& glyph, Rect bounds) {
-        AddQuad({.texture = glyph.page}, bounds, glyph.uv, color);
-    });
+    AddHaloOfLetters(layout, corner, color, [this](auto&&... quad) { AddQuad(quad...); });
 }
 
 bool TextMesh::PagesChanged() const {

@@ -52,6 +52,40 @@ protected:
         return numbers;
     }
 
+    template <class Kind>
+    struct Change {
+        const char* name;
+        std::function<void(Kind&)> change;
+    };
+
+    /// Each change is laid on those before it, on a graphic that has been drawn already; a new graphic with the same
+    /// changes shows what the picture must be.
+    template <class Kind>
+    void ExpectEachChangeShows(Vec2 size, const std::function<void(Kind&)>& start,
+                               std::span<const Change<Kind>> changes) {
+        image.SetEnabled(false);
+        const auto add = [&](const char* name) -> Kind& {
+            Kind& graphic = AddAt(root, name, {100, 100}, size).template Add<Kind>();
+            start(graphic);
+            return graphic;
+        };
+        Kind& drawn = add("Drawn");
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const auto before = Vertices(Overlay());
+            changes[i].change(drawn);
+            const auto after = Vertices(Overlay());
+            EXPECT_NE(after, before) << changes[i].name;
+
+            drawn.Owner().SetActive(false);
+            Kind& twin = add("Fresh");
+            for (std::size_t j = 0; j <= i; ++j)
+                changes[j].change(twin);
+            EXPECT_EQ(after, Vertices(Overlay())) << changes[i].name;
+            twin.Owner().DestroyNow();
+            drawn.Owner().SetActive(true);
+        }
+    }
+
     Image& image = AddAt(root, "Image", {100, 100}, {100, 100}).Add<Image>();
 };
 
@@ -105,14 +139,8 @@ TEST_F(CanvasPaint, AnUnseenTrimAddsNoTriangles) {
     EXPECT_EQ(Overlay().Indices().size(), bare);
 }
 
-// Each change is laid on those before it, on an image that has been drawn already; a new image with the same
-// changes shows what the picture must be.
 TEST_F(CanvasPaint, AChangedInputShowsInTheNextPicture) {
-    const Shape trimmed{.radius = 20, .outlineWidth = 4, .outline = Colors::Black, .shadowBlur = 6};
-    const struct {
-        const char* name;
-        std::function<void(Image&)> change;
-    } cases[] = {
+    const Change<Image> changes[] = {
         {"colour", [](Image& it) { it.color = Color(0.2f, 0.6f, 1); }},
         {"alpha", [](Image& it) { it.color.a = 0.5f; }},
         {"outline", [](Image& it) { it.shape.outline = Colors::White; }},
@@ -123,37 +151,14 @@ TEST_F(CanvasPaint, AChangedInputShowsInTheNextPicture) {
         {"faded group", [](Image& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
         {"canvas scale", [this](Image&) { Resize({2560, 1440}); }},
     };
-    image.shape = trimmed;
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto before = Vertices(Overlay());
-        cases[i].change(image);
-        const auto after = Vertices(Overlay());
-        EXPECT_NE(after, before) << cases[i].name;
-
-        image.Owner().SetActive(false);
-        Object& fresh = AddAt(root, "Fresh", {100, 100}, {100, 100});
-        Image& twin = fresh.Add<Image>();
-        twin.shape = trimmed;
-        for (std::size_t j = 0; j <= i; ++j)
-            cases[j].change(twin);
-        EXPECT_EQ(after, Vertices(Overlay())) << cases[i].name;
-        fresh.DestroyNow();
-        image.Owner().SetActive(true);
-    }
+    ExpectEachChangeShows<Image>(
+        {100, 100},
+        [](Image& it) { it.shape = {.radius = 20, .outlineWidth = 4, .outline = Colors::Black, .shadowBlur = 6}; },
+        changes);
 }
 
-// As for shapes: a label that has been drawn takes each change, and a new label with the same changes shows what the
-// picture must be.
 TEST_F(CanvasPaint, AChangedTextShowsInTheNextPicture) {
-    const auto start = [](Label& it) {
-        it.SetText("Lap 1/3");
-        it.SetStyle({.size = 30, .align = TextAlign::Center});
-        it.shadow = Colors::Black.WithAlpha(0.5f);
-    };
-    const struct {
-        const char* name;
-        std::function<void(Label&)> change;
-    } cases[] = {
+    const Change<Label> changes[] = {
         {"text", [](Label& it) { it.SetText("Lap 2/3"); }},
         {"new glyph", [](Label& it) { it.SetText("Lap 2/3 \u00a7\u00b6"); }},
         {"colour", [](Label& it) { it.color = Color(0.2f, 0.6f, 1); }},
@@ -168,25 +173,14 @@ TEST_F(CanvasPaint, AChangedTextShowsInTheNextPicture) {
         {"faded group", [](Label& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
         {"canvas scale", [this](Label&) { Resize({2560, 1440}); }},
     };
-    image.SetEnabled(false);
-    Label& label = AddAt(root, "Label", {100, 100}, {200, 60}).Add<Label>();
-    start(label);
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto before = Vertices(Overlay());
-        cases[i].change(label);
-        const auto after = Vertices(Overlay());
-        EXPECT_NE(after, before) << cases[i].name;
-
-        label.Owner().SetActive(false);
-        Object& fresh = AddAt(root, "Fresh", {100, 100}, {200, 60});
-        Label& twin = fresh.Add<Label>();
-        start(twin);
-        for (std::size_t j = 0; j <= i; ++j)
-            cases[j].change(twin);
-        EXPECT_EQ(after, Vertices(Overlay())) << cases[i].name;
-        fresh.DestroyNow();
-        label.Owner().SetActive(true);
-    }
+    ExpectEachChangeShows<Label>(
+        {200, 60},
+        [](Label& it) {
+            it.SetText("Lap 1/3");
+            it.SetStyle({.size = 30, .align = TextAlign::Center});
+            it.shadow = Colors::Black.WithAlpha(0.5f);
+        },
+        changes);
 }
 
 TEST_F(CanvasPaint, ACutTextKeepsWhatLiesInside) {

@@ -195,6 +195,21 @@ TEST_F(PlayScreens, TheRaceHudWithItsScoresFitsEverywhere) {
     EXPECT_THAT(Faults(scoresClear), IsEmpty());
 }
 
+TEST_F(PlayScreens, TheScoreBoxWaitsForPointsBeforeItShows) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    const Object& scores = *Scene::FindObject("Scores");
+    bool shownEmpty = false;
+    for (int frame = 0; frame < 90 && !shownEmpty; ++frame) {
+        player.RunFrames();
+        shownEmpty = ui::IsVisible(scores);
+    }
+    EXPECT_FALSE(shownEmpty) << "the score box greets the driver with zeros";
+
+    Pelto_GameplayManager::Instance()->player->score_Drift += 40;
+    player.Wait(0.5f);
+    EXPECT_TRUE(ui::IsVisible(scores));
+}
+
 TEST_F(PlayScreens, TheTaxiFitsEverywhere) {
     mechanic.StartInCar({.input = autoplay::Input::Touch});
     player.Tap("Taxi");

@@ -397,9 +397,9 @@ void AddCart(Pelto_UI_MainMenuManager& screen, Object& page) {
 
     Object& pay = AddRow(cart, "Pay", {.at = {.size = {SideWidth - 108, 0}}});
     screen.purchaseCartButton =
+        // No icon: its two lines of text need the whole width to keep "Purchase For" on the first.
         OnScreen(AddButton(pay, "Purchase",
                            {.label = "",
-                            .icon = "cash",
                             .tone = Tone::Primary,
                             .at = {.size = {SideWidth - 108 - Metrics::Touch - Metrics::Gap, Metrics::Touch}}}),
                  screen, &Pelto_UI_MainMenuManager::PurchaseCart)

@@ -397,13 +397,18 @@ void AddCart(Pelto_UI_MainMenuManager& screen, Object& page) {
 
     Object& pay = AddRow(cart, "Pay", {.at = {.size = {SideWidth - 108, 0}}});
     screen.purchaseCartButton =
-        // No icon: its two lines of text need the whole width to keep "Purchase For" on the first.
         OnScreen(AddButton(pay, "Purchase",
                            {.label = "",
                             .tone = Tone::Primary,
                             .at = {.size = {SideWidth - 108 - Metrics::Touch - Metrics::Gap, Metrics::Touch}}}),
                  screen, &Pelto_UI_MainMenuManager::PurchaseCart)
             .Owner();
+    // Its text brings its own line break: it keeps to those two lines, and shrinks to them rather than wrap again.
+    ui::Label& payText = screen.purchaseCartButton->FindChild("Label")->Require<ui::Label>();
+    TextStyle payStyle = payText.Style();
+    payStyle.wrap = false;
+    payStyle.minSize = payStyle.size * 0.6f;
+    payText.SetStyle(payStyle);
     screen.purchaseCartButton->SetActive(false);
     ui::Button& clear = OnScreen(AddIconButton(pay, "Clear", {.icon = "delete", .tone = Tone::Danger}), screen,
                                  &Pelto_UI_MainMenuManager::ClearCart);

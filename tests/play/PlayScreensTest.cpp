@@ -112,6 +112,22 @@ TEST_F(PlayScreens, TheGarageOnFootFitsEverywhere) {
     EXPECT_THAT(Faults(), IsEmpty());
 }
 
+TEST_F(PlayScreens, TheShowroomAndAFullCartFitEverywhere) {
+    player.Start({.scene = "Garage"});
+    player.AwaitControl("OK");
+    player.Tap("OK");
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Tap("Customize");
+    player.Tap("paint_green");
+    player.Tap("custom_spoilers");
+    player.Tap("spoiler_race_wing");
+    player.Tap("custom_upgrades");
+    player.Tap("upgrade_engine");
+    EXPECT_TRUE(player.Sees("Purchase"));
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
 TEST_F(PlayScreens, TheQuestMenuFitsEverywhere) {
     player.Start();
     player.AwaitControl("Quest Badge");

@@ -360,7 +360,8 @@ Object& AddUpgrades(Object& pages) {
                 {.type = Type::Caption, .align = TextAlign::Center, .oneLine = true});
         Object& level = AddRow(face, "Level", {.spacing = 6, .align = Vec2(0.5f)});
         AddText(level, "Caption", Localized("upgrade_level"), {.type = Type::Caption, .oneLine = true});
-        ui::Label& levelText = AddText(level, "Figure", "0", {.type = Type::Heading, .oneLine = true});
+        // As high as the caption beside it: the card has no room for a taller line.
+        ui::Label& levelText = AddText(level, "Figure", "0", {.type = Type::Heading, .size = 19, .oneLine = true});
 
         auto& control = button.Owner().Add<Zelk_UI_Upgrade>();
         control.upgradeClass = upgrade.kind;

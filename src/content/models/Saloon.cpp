@@ -234,10 +234,25 @@ const Model& Body() {
                                         .Add(Fittings(Style).Fixed())
                                         .Add(Cabin(Style).Fixed())
                                         .Add(Chassis::Structure(Style))
-                                        .Add(Chassis::RunningGear(Style))
-                                        .Add(Chassis::SaloonEquipment()))
+                                        .Add(Chassis::RunningGear(Style)))
                                   .WithDistantForms(OutsideCells);
     return body;
+}
+
+const Model& BayEquipment() {
+    static const Model bay = Model(Chassis::EngineBayEquipment()).WithDistantForms(OutsideCells);
+    return bay;
+}
+
+const Model& TrunkEquipment() {
+    static const Model trunk = Model(Chassis::TrunkEquipment()).WithDistantForms(OutsideCells);
+    return trunk;
+}
+
+void ShowBody(Object& car) {
+    AddModel(car, BodyName, Body());
+    AddModel(car, BayEquipmentName, BayEquipment());
+    AddModel(car, TrunkEquipmentName, TrunkEquipment());
 }
 
 const std::vector<Needle>& Needles() {

@@ -51,8 +51,9 @@ constexpr Settings Shrunk(Settings level, float resolution, float reach, float d
 }
 
 /// Every pixel is shaded on the processor, so the world's picture is a little smaller, and the upscaling filter that
-/// smooths its edges hides that. The low level gives up the most: the car that the camera follows takes its simpler
-/// form, as it sways on its spring, where the world's picture is too coarse to show the difference.
+/// smooths its edges hides that. The low level gives up the most: meshes take their simpler forms from nearer on, so
+/// that the car that the camera follows takes its own however the camera sways, where the world's picture is too
+/// coarse to show the difference.
 constexpr Settings SoftwareLevels[LevelCount] = {
     Shrunk(Levels[0], 0.5f, 0.5f, 0.4f),
     Shrunk(Levels[1], 0.8f, 1, 1),

@@ -169,6 +169,31 @@ TEST_F(PlayWorkshop, ADetailDroppedAgainstAWallStaysOnThisSideOfIt) {
     EXPECT_LT(Mechanic::Loose("Front Left Wheel").Owner().Position().z, 4.5f);
 }
 
+TEST_F(PlayWorkshop, AHeldDetailKeepsOutOfABenchThatThePlayerStandsAt) {
+    player.Start();
+    const Bounds bench = Bounds::Around({0, 0.45f, 4.75f}, {3, 0.9f, 0.8f});
+    for (const char* id : {"Battery", "Cylinder Head", "Carburettor"}) {
+        mechanic.PickUp(id);
+        mechanic.WalkTo({0, 0, 4});
+        Object& table = Object::Create("Bench");
+        AddBoxCollider(table, bench.Size(), bench.Center());
+        for (const Vec3& look : {Vec3(0, 0.9f, 4.7f), Vec3(0, 1.2f, 6), Vec3(0.8f, 0.9f, 4.5f)}) {
+            mechanic.LookAt(look);
+            player.Wait(0.5f);
+            Bounds held = Bounds::Around(Mechanic::Held()->Owner().Position());
+            for (const MeshRenderer* mesh : Mechanic::Held()->Owner().GetAllInChildren<MeshRenderer>())
+                held.Include(mesh->WorldBounds());
+            // A box around a turned detail is larger than the detail: allow it a little.
+            constexpr float Slack = 0.05f;
+            EXPECT_FALSE(bench.Intersects({held.min + Slack, held.max - Slack}))
+                << id << " sinks into the bench looking at " << look.x << " " << look.y << " " << look.z;
+        }
+        table.Destroy();
+        mechanic.Use(Drop);
+        player.Wait(0.5f);
+    }
+}
+
 TEST_F(PlayWorkshop, TheCrosshairAndTheControlsFollowTheWindow) {
     player.Start();
     player.Resize({960, 720});

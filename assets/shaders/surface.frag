@@ -155,7 +155,7 @@ vec4 shade(Surface surface) {
     surroundings = mix(surroundings, indoorReflection(mirrored, surface.smoothness), indoors);
 #endif
 #if LAMPS > 0
-    // Tested at the end, so that no pass over the lamps is left to do when the last is through.
+    // The test comes last: at the top, a driver without a GPU would work out one more lamp on its way out.
     int n = 0;
     do {
         addLamp(lamps[n * 3], lamps[n * 3 + 1], lamps[n * 3 + 2].rgb, surface, mirrored, diffuse, glints);

@@ -52,13 +52,14 @@ uniform vec4 vertexLamps[VERTEX_LAMPS * 3];  // place, cone and light of each
 uniform int vertexLampCount;                 // those given; the rest are dark
 
 // By fours, in turn. A dark lamp adds nothing, so the loop may stop at the last that is given, and no sooner than the
-// first. It is tested at the end, so that no pass over the lamps is left to do when the last is through.
+// first. The test comes last: at the top, a driver without a GPU would work out one more lamp on its way out.
 void addLamps(inout vec3 light) {
     vec3 four = vec3(0.0);
     int n = 0;
     do {
         vec3 toLamp;
-        four += vertexLamps[n * 3 + 2].rgb * lampAmount(vertexLamps[n * 3], vertexLamps[n * 3 + 1], fromEye, worldNormal, toLamp);
+        float amount = lampAmount(vertexLamps[n * 3], vertexLamps[n * 3 + 1], fromEye, worldNormal, toLamp);
+        four += vertexLamps[n * 3 + 2].rgb * amount;
         if (n == 3) {
             light += four;
             four = vec3(0.0);

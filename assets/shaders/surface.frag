@@ -115,7 +115,6 @@ vec3 indoorReflection(vec3 direction, float smoothness) {
 
 #if LAMPS > 0
 uniform vec4 lamps[LAMPS * 3];  // place, cone and light of each
-uniform int lampCount;          // those given, at least one; the rest are dark
 
 void addLamp(vec4 place, vec4 cone, vec3 light, Surface surface, vec3 mirrored, inout vec3 diffuse, inout vec3 glints) {
     vec3 toLamp;
@@ -123,6 +122,7 @@ void addLamp(vec4 place, vec4 cone, vec3 light, Surface surface, vec3 mirrored, 
     diffuse += light;
     glints += light * glint(dot(mirrored, toLamp), surface.smoothness);
 }
+#define ADD_LAMP(n) addLamp(lamps[n * 3], lamps[n * 3 + 1], lamps[n * 3 + 2].rgb, surface, mirrored, diffuse, glints)
 #endif
 
 #if FROST
@@ -155,11 +155,12 @@ vec4 shade(Surface surface) {
     surroundings = mix(surroundings, indoorReflection(mirrored, surface.smoothness), indoors);
 #endif
 #if LAMPS > 0
-    // The test comes last: at the top, a driver without a GPU would work out one more lamp on its way out.
-    int n = 0;
-    do {
-        addLamp(lamps[n * 3], lamps[n * 3 + 1], lamps[n * 3 + 2].rgb, surface, mirrored, diffuse, glints);
-    } while (++n < lampCount);
+    ADD_LAMP(0);
+    ADD_LAMP(1);
+#endif
+#if LAMPS > 2
+    ADD_LAMP(2);
+    ADD_LAMP(3);
 #endif
     diffuse = albedo * max(diffuse, 0.0);
 

@@ -49,24 +49,12 @@ const vec3 Snow = vec3(0.93, 0.95, 0.98);
 
 #if VERTEX_LAMPS > 0
 uniform vec4 vertexLamps[VERTEX_LAMPS * 3];  // place, cone and light of each
-uniform int vertexLampCount;                 // those given; the rest are dark
 
-// By fours, in turn. A dark lamp adds nothing, so the loop may stop at the last that is given, and no sooner than the
-// first. The test comes last: at the top, a driver without a GPU would work out one more lamp on its way out.
-void addLamps(inout vec3 light) {
-    vec3 four = vec3(0.0);
-    int n = 0;
-    do {
-        vec3 toLamp;
-        float amount = lampAmount(vertexLamps[n * 3], vertexLamps[n * 3 + 1], fromEye, worldNormal, toLamp);
-        four += vertexLamps[n * 3 + 2].rgb * amount;
-        if (n == 3) {
-            light += four;
-            four = vec3(0.0);
-        }
-    } while (++n < vertexLampCount);
-    light += four;
+vec3 lampLight(vec4 place, vec4 cone, vec3 light) {
+    vec3 toLamp;
+    return light * lampAmount(place, cone, fromEye, worldNormal, toLamp);
 }
+#define LAMP(n) lampLight(vertexLamps[n * 3], vertexLamps[n * 3 + 1], vertexLamps[n * 3 + 2].rgb)
 #endif
 
 #if LIT
@@ -84,7 +72,10 @@ void gatherLight(vec3 world) {
 #endif
 
 #if VERTEX_LAMPS > 0
-    addLamps(shadeLight);
+    shadeLight += LAMP(0) + LAMP(1) + LAMP(2) + LAMP(3);
+#endif
+#if VERTEX_LAMPS > 4
+    shadeLight += LAMP(4) + LAMP(5) + LAMP(6) + LAMP(7);
 #endif
 
     // Snow scatters a low sun well, so glancing light counts for more than its cosine.

@@ -14,11 +14,10 @@ int RoundUp(int count, int step) {
     return (count + step - 1) / step * step;
 }
 
-/// Every program costs the driver more than a megabyte, so lamps come in few counts; the spare ones are dark, and the
-/// shaders stop after the last lamp given (and no sooner than the first). For each pixel, a lit mesh takes four or
-/// none, at every quality. By its vertices it takes none, four or eight, as needed, since a program with room for lamps
-/// pays for one at every vertex even when none is given; but see-through and cut-out things and those in the light of a
-/// room are few, and always take four or eight.
+/// Every program costs the driver more than a megabyte, so lamps come in few counts; the spare ones are dark. For each
+/// pixel, a lit mesh takes four or none, at every quality. By its vertices it takes none, four or eight, as needed,
+/// since spare lamps there are paid for at every vertex of every lit mesh; but see-through and cut-out things and those
+/// in the light of a room are few, and always take four or eight.
 void CountLamps(ShaderKey& key, int pixelLamps, int vertexLamps) {
     constexpr int MostPerPixel = 4;
     if (!key.lit)
@@ -136,9 +135,7 @@ Program& SurfacePass::Prepare(const ShownSurface& surface, const Material& mater
     program.Set("normalToWorld", glm::transpose(glm::inverse(glm::mat3(surface.toWorld))));
     program.Set("receiveShadows", int(surface.receiveShadows));
     program.Set("lamps", lamps.perPixel.First(key.lamps));
-    program.Set("lampCount", std::min(lamps.perPixel.count, key.lamps));
     program.Set("vertexLamps", lamps.perVertex.First(key.vertexLamps));
-    program.Set("vertexLampCount", std::min(lamps.perVertex.count, key.vertexLamps));
     if (material.texture)
         _device.Bind(Unit::BaseMap, material.texture);
     if (key.under)

@@ -34,14 +34,16 @@ public:
         inset = Min(inset, _halfSide);
         const float radius = Max(_radius - inset, 0);
         const Vec2 reach = _area.Size() / 2.f - (inset + radius);
-        const std::array<Vec2, 4> corners = {reach, Vec2(-reach.x, reach.y), -reach, Vec2(reach.x, -reach.y)};
-        const Ring ring{.first = std::uint32_t(_vertices.size()), .perCorner = radius > 0 ? _steps + 1 : 1};
+        const std::array<Vec2, 4> corners = Corners(reach);
+        const Ring ring{.first = std::uint32_t(_vertices.size()),
+                        .perCorner = radius > 0 ? _steps + 1 : 1,
+                        .reach = reach,
+                        .look = {.color = color, .shade = shade, .drop = drop, .over = over}};
         for (int corner = 0; corner < 4; ++corner) {
             for (int step = 0; step < ring.perCorner; ++step) {
                 const float angle = (float(corner) + float(step) / float(_steps)) * Pi / 2;
-                const Vec2 point = _area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius;
-                const float brightness = Lerp(shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
-                _vertices.push_back({{point.x, point.y - drop, 0}, {}, Over(over, color.Shaded(brightness))});
+                AddVertex(_area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius,
+                          ring.look);
             }
         }
         if (_last)
@@ -49,7 +51,13 @@ public:
         _last = ring;
     }
 
+    // A software rasterizer shades every block of pixels that a triangle's edge crosses, once for each triangle on
+    // either side, so the inside is laid out with short inner edges: a rectangle between the centres of the corners,
+    // one along each side, and a fan about each corner's centre. Only the colours' slope across the shape is
+    // interpolated, which is the same on any triangles.
     void FillLast() {
+        if (_last->perCorner > 1)
+            return FillRounded(*_last);
         for (int i = 2; i < 4 * _last->perCorner; ++i)
             AddTriangle(_last->first, _last->first + i - 1, _last->first + i);
     }
@@ -57,12 +65,46 @@ public:
     void AddTo(std::vector<ShapePiece>& pieces) { pieces.push_back({std::move(_vertices), std::move(_indices)}); }
 
 private:
+    /// How a contour's points are coloured.
+    struct Look {
+        Color color;
+        float shade = 1;
+        float drop = 0;
+        Color over;
+    };
+
     struct Ring {
         std::uint32_t first = 0;
         int perCorner = 0;  ///< points
+        Vec2 reach;         ///< from the middle to the corners' centres
+        Look look;
 
         std::uint32_t At(int corner, int step) const { return first + std::uint32_t((corner % 4) * perCorner + step); }
     };
+
+    /// From the middle, counterclockwise from the upper right.
+    static std::array<Vec2, 4> Corners(Vec2 reach) {
+        return {reach, Vec2(-reach.x, reach.y), -reach, Vec2(reach.x, -reach.y)};
+    }
+
+    void AddVertex(Vec2 point, const Look& look) {
+        const float brightness = Lerp(look.shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
+        _vertices.push_back({{point.x, point.y - look.drop, 0}, {}, Over(look.over, look.color.Shaded(brightness))});
+    }
+
+    void FillRounded(const Ring& ring) {
+        const auto centre = std::uint32_t(_vertices.size());
+        for (Vec2 corner : Corners(ring.reach))
+            AddVertex(_area.Center() + corner, ring.look);
+        const int steps = ring.perCorner - 1;
+        AddQuad(centre, centre + 1, centre + 2, centre + 3);
+        for (std::uint32_t corner = 0; corner < 4; ++corner) {
+            const std::uint32_t next = (corner + 1) % 4;
+            for (int step = 0; step < steps; ++step)
+                AddTriangle(centre + corner, ring.At(int(corner), step), ring.At(int(corner), step + 1));
+            AddQuad(centre + corner, ring.At(int(corner), steps), ring.At(int(next), 0), centre + next);
+        }
+    }
 
     // Corner by corner, then along the straight side to the next corner. A corner that is a point is the tip of a
     // fan from the other contour's arc.

@@ -303,6 +303,69 @@ TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     }
 }
 
+/// How far a point lies outside a rectangle with rounded corners; below 0 inside.
+float DistanceOutside(Vec2 point, Rect area, float radius) {
+    radius = Min(radius, Min(area.Size().x, area.Size().y) / 2);
+    const Vec2 beyond = glm::abs(point - area.Center()) - (area.Size() / 2.f - radius);
+    return Length(glm::max(beyond, Vec2(0))) + Min(Max(beyond.x, beyond.y), 0) - radius;
+}
+
+// Every pixel of a see-through shape, against its true outline: inside it is laid on once, with the shading of its
+// height, and its edge fades over a pixel. A missing or doubled triangle shows inside, a wrong corner at the edge.
+TEST_F(CanvasPaint, ARoundedShapeShowsItsFillOnceAndFadesAtItsTrueEdge) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    image.SetEnabled(false);
+    const Color behind = Graphics::Capture().At(5, 5);
+    image.SetEnabled(true);
+    image.color = Color(1, 0.8f, 0.4f, 0.5f);
+
+    const struct {
+        const char* name;
+        Vec2 corner;
+        Vec2 size;
+        float radius;
+        float shade;
+    } cases[] = {
+        {"panel", {100, 100}, {420, 90}, 16, 0.7f},
+        {"off the pixel grid", {60.4f, 80.7f}, {300, 130}, 9.5f, 1},
+        {"disc", {100, 100}, {150, 150}, Shape::Round, 0.8f},
+        {"pill", {100, 100}, {400, 56}, Shape::Round, 1},
+        {"tall, wide corners", {100, 100}, {70, 260}, 30, 0.85f},
+        {"small button", {100.5f, 100}, {26, 26}, 6, 1},
+        {"square", {100, 100}, {64, 48}, 0, 0.6f},
+    };
+    for (const auto& [name, corner, size, radius, shade] : cases) {
+        image.Owner().Require<Box>().SetAnchoredPosition(corner);
+        image.Owner().Require<Box>().SetSizeDelta(size);
+        image.shape = {.radius = radius, .shade = shade};
+        const Picture picture = Graphics::Capture();
+        const Rect area{corner, corner + size};
+        int wrongInside = 0;
+        int wrongAtTheEdge = 0;
+        for (int y = int(area.min.y) - 3; y < int(area.max.y) + 3; ++y) {
+            for (int x = int(area.min.x) - 3; x < int(area.max.x) + 3; ++x) {
+                const Vec2 centre(float(x) + 0.5f, float(y) + 0.5f);
+                const float outside = DistanceOutside(centre, area, radius);
+                const float brightness = Lerp(shade, 1, InverseLerp(area.min.y, area.max.y, centre.y));
+                const Color ink = image.color.Shaded(brightness);
+                const auto expected = [&](float cover) { return Lerp(behind, ink.WithAlpha(1), ink.a * cover); };
+                const Color seen = picture.At(x, y);
+                const auto off = [&](Color want) {
+                    return Max(Abs(seen.r - want.r), Max(Abs(seen.g - want.g), Abs(seen.b - want.b)));
+                };
+                if (outside < -1.5f || outside > 1.5f)
+                    wrongInside += off(expected(outside < 0 ? 1.f : 0.f)) > 2.5f / 255;
+                else  // the corners are polygons that stray from the arc by a third of a pixel
+                    wrongAtTheEdge += off(expected(Clamp01(0.5f - outside))) > 0.2f;
+            }
+        }
+        EXPECT_EQ(wrongInside, 0) << name;
+        EXPECT_EQ(wrongAtTheEdge, 0) << name;
+    }
+}
+
 /// The pixels of a colour within an area.
 int CountOf(const Picture& picture, Color ink, Rect area) {
     int count = 0;

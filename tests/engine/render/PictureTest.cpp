@@ -183,6 +183,39 @@ TEST_F(PictureTest, LampsLightWhatIsInTheirRangeAndCone) {
     EXPECT_NEAR(Seen({3, 0, 0}).r, dark.r, 0.01f);
 }
 
+TEST_F(PictureTest, EachOfSeveralLampsLightsItsOwnPatch) {
+    // The coarse floor takes its lamps by its pixels, a fine sheet over it by its vertices, up to eight of them.
+    Scene::Find<Environment>()->atmosphere = Atmosphere::Night();
+    LookFrom({0, 12, -9});
+    MeshRenderer& sheet = AddRenderer(
+        Object::Create("Sheet"),
+        std::make_shared<Mesh>(
+            Shapes::Sheet(96, 16, [](float u, float v) { return Vec3(u * 24 - 12, 0.05f, v * 4 - 2); }).Build()),
+        MakeMaterial({}));
+    const struct {
+        bool fine;
+        int lamps;
+    } cases[] = {{false, 1}, {false, 3}, {false, 4}, {true, 1}, {true, 5}, {true, 8}};
+    for (auto [fine, count] : cases) {
+        sheet.SetEnabled(fine);
+        std::vector<Object*> lamps;
+        std::vector<Color> dark;
+        for (int i = 0; i < count; ++i) {
+            Vec3 patch(float(i) * 2.6f - 9.1f, 0, 0);
+            dark.push_back(Seen(patch));
+            lamps.push_back(&Object::Create("Lamp"));
+            lamps.back()->SetPosition(patch + Vec3(0, 0.8f, 0));
+            Light& light = lamps.back()->Add<Light>();
+            light.color = Colors::Red;
+            light.range = 1.8f;
+        }
+        for (int i = 0; i < count; ++i)
+            EXPECT_GT(Seen({float(i) * 2.6f - 9.1f, 0, 0}).r, dark[i].r + 0.08f) << fine << " " << count << " " << i;
+        for (Object* lamp : lamps)
+            lamp->DestroyNow();
+    }
+}
+
 TEST_F(PictureTest, AfterTheWarmUpLampsAndRoomsCompileNoCommonShader) {
     Graphics::WarmUp();
     Graphics::Capture();

@@ -21,6 +21,8 @@
 #include "engine/render/TerrainRenderer.h"
 #include "support/EngineTest.h"
 
+#include <map>
+
 using namespace engine;
 
 namespace {
@@ -115,6 +117,24 @@ TEST_F(PictureTest, AMovingThingOutOfSightStillCastsTheShadowThatFallsInSight) {
     // Behind the viewer its shadow falls behind too, and leaves no trace.
     crate.SetPosition({0, 3, -14});
     EXPECT_NEAR(BrightnessAt({0, 0, 0}), sunlit, 0.02f);
+}
+
+TEST_F(PictureTest, AtTheLowLevelAMovingThingsShadowIsDrawnCoarserAndStillFalls) {
+    Object& ball = Object::Create("Ball");
+    ball.SetPosition({0, 3, 0});
+    AddRenderer(ball, std::make_shared<Mesh>(Shapes::Sphere(1, 96).Build()), MakeMaterial({}));
+    const float sunlit = BrightnessAt({3, 0, 0});
+    std::map<int, int> shadowTriangles;
+    for (int level : {1, 0}) {
+        Quality::SetLevel(level);
+        camera->renderShadows = false;
+        Graphics::Capture();
+        const int bare = Graphics::LastStatistics().triangles;
+        camera->renderShadows = true;
+        EXPECT_LT(BrightnessAt({3, 0, 0}), sunlit - 0.1f) << level;
+        shadowTriangles[level] = Graphics::LastStatistics().triangles - bare;
+    }
+    EXPECT_LT(shadowTriangles[0], shadowTriangles[1] / 4);
 }
 
 TEST_F(PictureTest, OnlyTheSolidPartsOfAMeshCastAShadow) {

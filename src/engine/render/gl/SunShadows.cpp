@@ -22,8 +22,13 @@ constexpr float DepthBias = 0.02f;
 /// Once the viewer is this far past the upper half's centre, the next one is baked, a few casters each frame.
 constexpr float BakeAheadFrom = 1;
 constexpr int CastersPerFrame = 4;
-/// The cells in which a moving caster's vertices merge, in texels of the upper half.
+/// The cells in which a moving caster's vertices merge, in texels of the upper half. Where meshes take their simpler
+/// forms nearer, so do the shadows: by the low level's coarse pictures, a shadow's edge wanders by a texel or two.
 constexpr float CoarseCellPerTexel = 0.8f;
+
+float CoarseCell(float texel) {
+    return texel * CoarseCellPerTexel / Min(Quality::Current().detail, 1.f);
+}
 
 /// Along the normal, in texels.
 constexpr float NormalBias = 1.1f;
@@ -265,9 +270,11 @@ void SunShadows::BeginHalf(const DepthMap& map, int bottom) {
 
 const std::shared_ptr<Mesh>& SunShadows::CoarseMesh(const std::shared_ptr<Mesh>& mesh) {
     Coarse& coarse = _coarse[mesh];
-    if (!coarse.mesh || coarse.version != mesh->Version()) {
+    float cell = CoarseCell(TexelSize(_near));
+    if (!coarse.mesh || coarse.version != mesh->Version() || coarse.cell != cell) {
         coarse.version = mesh->Version();
-        coarse.mesh = std::make_shared<Mesh>(Simplified(*mesh, TexelSize(_near) * CoarseCellPerTexel));
+        coarse.cell = cell;
+        coarse.mesh = std::make_shared<Mesh>(Simplified(*mesh, cell));
     }
     return coarse.mesh;
 }

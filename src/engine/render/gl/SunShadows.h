@@ -71,6 +71,7 @@ private:
 
     struct Coarse {
         std::uint32_t version = 0;
+        float cell = 0;  ///< in metres
         std::shared_ptr<Mesh> mesh;
     };
     std::map<std::weak_ptr<Mesh>, Coarse, std::owner_less<>> _coarse;

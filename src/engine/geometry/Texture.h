@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,11 @@ public:
     /// Counts as a change. The size must stay as it is.
     std::vector<Pixel>& EditPixels() {
         ++_version;
+        _rowEdits.clear();
         return _pixels;
     }
+    /// Counts as a change of the rows from `first` up to `end` only.
+    std::vector<Pixel>& EditRows(int first, int end);
     /// Outside the picture it follows `wrap`.
     Color At(int x, int y) const;
     /// Outside the picture it does nothing.
@@ -53,12 +57,22 @@ public:
 
     /// Grows with every change, so that a renderer knows when to upload the pixels again.
     std::uint32_t Version() const { return _version; }
+    /// The rows from the first up to the end that have changed since a version, if only they have.
+    std::optional<std::pair<int, int>> RowsChangedSince(std::uint32_t version) const;
 
 private:
+    struct RowEdit {
+        std::uint32_t version;
+        int first;
+        int end;
+    };
+    static constexpr std::size_t RowEditsKept = 32;
+
     std::vector<Pixel> _pixels;
     int _width;
     int _height;
     std::uint32_t _version = 1;
+    std::vector<RowEdit> _rowEdits;  ///< the latest, one to a version, up to the present one
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ public:
         const int height = int(bitmap.rows);
         MakeRoom(width, height);
 
-        std::vector<Pixel>& pixels = _page->EditPixels();
+        std::vector<Pixel>& pixels = _page->EditRows(_y, _y + height);
         for (int y = 0; y < height; ++y) {
             const unsigned char* row = bitmap.buffer + (height - 1 - y) * bitmap.pitch;
             for (int x = 0; x < width; ++x)

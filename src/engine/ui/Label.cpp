@@ -37,9 +37,15 @@ float Label::WantedHeight(float width) const {
 }
 
 void Label::Paint(Painter& painter, Rect area) const {
-    if (shadow.a > 0)
-        painter.Halo(Layout(), area.min, shadow.WithAlpha(shadow.a * color.a));
-    painter.Text(Layout(), area.min, color);
+    const bool same = _mesh && _mesh->text == _text && _mesh->style == _style && _mesh->area == area &&
+                      _mesh->color == color && _mesh->shadow == shadow && !_mesh->quads.PagesChanged();
+    if (!same) {
+        _mesh = Mesh{.text = _text, .style = _style, .area = area, .color = color, .shadow = shadow, .quads = {}};
+        if (shadow.a > 0)
+            _mesh->quads.AddHalo(Layout(), area.min, shadow.WithAlpha(shadow.a * color.a));
+        _mesh->quads.AddText(Layout(), area.min, color);
+    }
+    painter.Draw(_mesh->quads);
 }
 
 void Label::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
 
 namespace engine::ui {
 
@@ -36,6 +37,18 @@ private:
     mutable std::optional<Vec2> _wantedSize;  ///< the width last asked about, and the height at it
     mutable std::optional<Vec2> _laidOutIn;
     mutable TextLayout _layout;
+
+    /// The quads with all that they were made from but the pages' versions, which they keep themselves.
+    struct Mesh {
+        std::string text;
+        TextStyle style;
+        Rect area;
+        Color color;
+        Color shadow;
+        TextMesh quads;
+    };
+    /// Finding each letter's glyph costs more than drawing it: the quads are kept until one of their inputs changes.
+    mutable std::optional<Mesh> _mesh;
 };
 
 /// Draws a text on top of everything, in this frame only. The area and the text's size are in pixels.

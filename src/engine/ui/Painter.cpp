@@ -33,6 +33,34 @@ Rect Moved(Rect rect, Vec2 offset) {
     return {rect.min + offset, rect.max + offset};
 }
 
+/// Two triangles over corners that go round a quad from its lower left.
+constexpr std::array<std::uint32_t, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
+
+/// The quads of a text's letters that have pictures, each given as the style, area, texture area and colour.
+template <class AddQuad>
+void AddLetters(const TextLayout& layout, Vec2 corner, Color color, AddQuad add) {
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
+        if (glyph.page)
+            add(DrawList::Style{.texture = glyph.page, .distanceField = true}, Moved(letter.Bounds(), corner), glyph.uv,
+                letter.Ink(color));
+    }
+}
+
+// A distance field that is read as plain alpha fades out around its glyph.
+template <class AddQuad>
+void AddHaloOfLetters(const TextLayout& layout, Vec2 corner, Color color, AddQuad add) {
+    constexpr float Drop = 0.04f;  // ems
+    for (const TextLayout::Letter& letter : layout.letters) {
+        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
+        if (!glyph.page)
+            continue;
+        for (float drop : {0.f, Drop})
+            add(DrawList::Style{.texture = glyph.page}, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)),
+                glyph.uv, color);
+    }
+}
+
 }  // namespace
 
 Painter::Cut::Cut(Painter& painter, Vec2 point, Vec2 normal)
@@ -106,39 +134,69 @@ void Painter::Triangles(const DrawList::Style& style, std::span<const DrawVertex
     _list.SetStyle(style);
     if (whole)
         return _list.AddTriangles(vertices, indices);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        AddCutTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+    // Each triangle on its own: most of a long text that is cut lies wholly inside or outside.
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::array corners = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        bool inside = true;
+        bool outside = false;
+        for (const Vec4& plane : _planes) {
+            const auto kept =
+                std::ranges::count_if(corners, [&](const DrawVertex& it) { return SideOf(plane, it) >= 0; });
+            outside |= kept == 0;
+            inside &= kept == 3;
+        }
+        static constexpr std::array<std::uint32_t, 3> Corners = {0, 1, 2};
+        if (inside)
+            _list.AddTriangles(corners, Corners);
+        else if (!outside)
+            AddCutTriangle({corners.begin(), corners.end()});
+    }
 }
 
 void Painter::Quad(const DrawList::Style& style, Rect area, Rect uv, Color color) {
-    static constexpr std::array<std::uint32_t, 6> Indices = {0, 1, 2, 0, 2, 3};
     const std::array<DrawVertex, 4> corners = {{{{area.min, 0}, uv.min, color},
                                                 {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, color},
                                                 {{area.max, 0}, uv.max, color},
                                                 {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, color}}};
-    Triangles(style, corners, Indices);
+    Triangles(style, corners, QuadIndices);
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color) {
-    for (const TextLayout::Letter& letter : layout.letters) {
-        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
-        if (glyph.page)
-            Quad({.texture = glyph.page, .distanceField = true}, Moved(letter.Bounds(), corner), glyph.uv,
-                 letter.Ink(color));
-    }
+    AddLetters(layout, corner, color, [this](auto&&... quad) { Quad(quad...); });
 }
 
-// A distance field that is read as plain alpha fades out around its glyph.
 void Painter::Halo(const TextLayout& layout, Vec2 corner, Color color) {
-    constexpr float Drop = 0.04f;  // ems
-    for (const TextLayout::Letter& letter : layout.letters) {
-        const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
-        if (!glyph.page)
-            continue;
-        for (float drop : {0.f, Drop})
-            Quad({.texture = glyph.page}, Moved(letter.Bounds(), corner - Vec2(0, drop * letter.size)), glyph.uv,
-                 color);
-    }
+    AddHaloOfLetters(layout, corner, color, [this](auto&&... quad) { Quad(quad...); });
+}
+
+void Painter::Draw(const TextMesh& mesh) {
+    for (const TextMesh::Run& run : mesh.runs)
+        Triangles(run.style, run.vertices, run.indices);
+}
+
+void TextMesh::AddText(const TextLayout& layout, Vec2 corner, Color color) {
+    AddLetters(layout, corner, color, [this](auto&&... quad) { AddQuad(quad...); });
+}
+
+void TextMesh::AddHalo(const TextLayout& layout, Vec2 corner, Color color) {
+    AddHaloOfLetters(layout, corner, color, [this](auto&&... quad) { AddQuad(quad...); });
+}
+
+bool TextMesh::PagesChanged() const {
+    return std::ranges::any_of(runs, [](const Run& run) { return run.style.texture->Version() != run.pageVersion; });
+}
+
+void TextMesh::AddQuad(const DrawList::Style& style, Rect area, Rect uv, Color color) {
+    if (runs.empty() || runs.back().style != style)
+        runs.push_back({.style = style, .pageVersion = style.texture->Version(), .vertices = {}, .indices = {}});
+    Run& run = runs.back();
+    const auto first = std::uint32_t(run.vertices.size());
+    for (const std::uint32_t index : QuadIndices)
+        run.indices.push_back(first + index);
+    run.vertices.insert(run.vertices.end(), {{{area.min, 0}, uv.min, color},
+                                             {{area.min.x, area.max.y, 0}, {uv.min.x, uv.max.y}, color},
+                                             {{area.max, 0}, uv.max, color},
+                                             {{area.max.x, area.min.y, 0}, {uv.max.x, uv.min.y}, color}});
 }
 
 void Painter::AddPlane(Vec2 point, Vec2 normal) {

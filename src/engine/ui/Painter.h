@@ -6,6 +6,26 @@
 
 namespace engine::ui {
 
+/// A text's quads in its object's space, in runs that share a style, with the versions of the pages they read.
+struct TextMesh {
+    struct Run {
+        DrawList::Style style;
+        std::uint32_t pageVersion = 0;
+        std::vector<DrawVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<Run> runs;
+
+    void AddText(const TextLayout& layout, Vec2 corner, Color color);
+    /// A blur in the text's form.
+    void AddHalo(const TextLayout& layout, Vec2 corner, Color color);
+    /// Whether a page that it reads has been drawn on since.
+    bool PagesChanged() const;
+
+private:
+    void AddQuad(const DrawList::Style& style, Rect area, Rect uv, Color color);
+};
+
 /// Turns a tree of graphics into triangles. A graphic paints in its object's space, and the painter applies the
 /// pose, the tint and the cuts that hold there.
 class Painter {
@@ -41,6 +61,7 @@ public:
     void Text(const TextLayout& layout, Vec2 corner, Color color);
     /// A blur in the text's form.
     void Halo(const TextLayout& layout, Vec2 corner, Color color);
+    void Draw(const TextMesh& mesh);
 
 private:
     void PaintObject(const Object& object, const Mat4& parentMatrix, Color parentTint);

@@ -178,3 +178,29 @@ TEST(Textures, NoiseHasNoSeam) {
 }
 
 }  // namespace
+
+// A copy made at a version needs only the rows edited since, while every edit since is known; after a whole edit, or
+// more row edits than are kept, it must take the whole picture again.
+TEST(Textures, TellTheRowsChangedSinceAVersion) {
+    Texture texture(8, 64);
+    const std::uint32_t fresh = texture.Version();
+    EXPECT_EQ(texture.RowsChangedSince(fresh), std::pair(0, 0));
+    texture.EditRows(10, 20);
+    EXPECT_EQ(texture.RowsChangedSince(fresh), std::pair(10, 20));
+    EXPECT_EQ(texture.RowsChangedSince(0), std::nullopt) << "before the picture was made";
+
+    const std::uint32_t copied = texture.Version();
+    texture.EditRows(30, 40);
+    texture.EditRows(5, 12);
+    EXPECT_EQ(texture.RowsChangedSince(copied), std::pair(5, 40));
+    EXPECT_EQ(texture.RowsChangedSince(copied + 1), std::pair(5, 12));
+
+    texture.EditPixels();
+    EXPECT_EQ(texture.RowsChangedSince(copied), std::nullopt);
+
+    const std::uint32_t later = texture.Version();
+    for (int i = 0; i < 100; ++i)
+        texture.EditRows(i % 64, i % 64 + 1);
+    EXPECT_EQ(texture.RowsChangedSince(later), std::nullopt);
+    EXPECT_EQ(texture.RowsChangedSince(texture.Version() - 1), std::pair(99 % 64, 99 % 64 + 1));
+}

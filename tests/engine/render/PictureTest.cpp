@@ -372,6 +372,33 @@ TEST_F(PictureTest, TheOverlayIsClippedShowsIconsAndOutlastsTheCamera) {
     }
 }
 
+TEST_F(PictureTest, SeeThroughAndAddedOverlayColoursMixWithWhatIsUnderThem) {
+    AddBox({}, {40, 1, 40}, Plain(Colors::Blue));
+    const Color halfRed(1, 0, 0, 0.5f);
+    const Color halfWhite(1, 1, 1, 0.5f);
+    Graphics::DrawingOverlay.Add(camera.Get(), [&](DrawList& list) {
+        list.AddRect({{0, 0}, {40, 40}}, halfRed);
+        list.AddRect({{20, 0}, {60, 40}}, halfWhite);
+        list.SetStyle({.additive = true});
+        list.AddRect({{100, 0}, {140, 40}}, Color(0, 1, 0, 0.5f));
+        list.AddRect({{120, 0}, {160, 40}}, Color(1, 0, 0, 0.5f));
+    });
+
+    // Over the world's picture as it is drawn, and over the last one once no camera draws.
+    const Color under = Colors::Blue;
+    auto over = [](Color top, Color below) { return Lerp(below, top, top.a); };
+    for (bool withCamera : {true, false}) {
+        camera->SetEnabled(withCamera);
+        Picture picture = Graphics::Capture();
+        EXPECT_THAT(picture.At(10, 10), LooksLike(over(halfRed, under)));
+        EXPECT_THAT(picture.At(30, 10), LooksLike(over(halfWhite, over(halfRed, under))));
+        EXPECT_THAT(picture.At(50, 10), LooksLike(over(halfWhite, under)));
+        EXPECT_THAT(picture.At(110, 10), LooksLike(Color(under.r, under.g + 0.5f, under.b)));
+        EXPECT_THAT(picture.At(130, 10), LooksLike(Color(under.r + 0.5f, under.g + 0.5f, under.b)));
+        EXPECT_THAT(picture.At(80, 10), LooksLike(under));
+    }
+}
+
 TEST_F(PictureTest, WithoutACameraTheLastPictureShowsEvenIfItsFrameWentUndrawn) {
     MeshRenderer& box = AddBox({}, Vec3(2), Plain(Colors::Red));
     RunFrames();

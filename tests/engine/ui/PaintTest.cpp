@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Text3D.h"
 #include "engine/ui/Image.h"
@@ -38,6 +39,51 @@ protected:
             ink += areas[i] * (alpha(0) + alpha(1) + alpha(2)) / 3;
         }
         return ink;
+    }
+
+    /// The triangles' corners in the order drawn, with their places, colours and texture coordinates.
+    static std::vector<float> Vertices(const DrawList& list) {
+        std::vector<float> numbers;
+        for (const std::uint32_t index : list.Indices()) {
+            const DrawVertex& vertex = list.Vertices()[index];
+            numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
+                                           vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
+        }
+        return numbers;
+    }
+
+    template <class Kind>
+    struct Change {
+        const char* name;
+        std::function<void(Kind&)> change;
+    };
+
+    /// Each change is laid on those before it, on a graphic that has been drawn already; a new graphic with the same
+    /// changes shows what the picture must be.
+    template <class Kind>
+    void ExpectEachChangeShows(Vec2 size, const std::function<void(Kind&)>& start,
+                               std::span<const Change<Kind>> changes) {
+        image.SetEnabled(false);
+        const auto add = [&](const char* name) -> Kind& {
+            Kind& graphic = AddAt(root, name, {100, 100}, size).template Add<Kind>();
+            start(graphic);
+            return graphic;
+        };
+        Kind& drawn = add("Drawn");
+        for (std::size_t i = 0; i < changes.size(); ++i) {
+            const auto before = Vertices(Overlay());
+            changes[i].change(drawn);
+            const auto after = Vertices(Overlay());
+            EXPECT_NE(after, before) << changes[i].name;
+
+            drawn.Owner().SetActive(false);
+            Kind& twin = add("Fresh");
+            for (std::size_t j = 0; j <= i; ++j)
+                changes[j].change(twin);
+            EXPECT_EQ(after, Vertices(Overlay())) << changes[i].name;
+            twin.Owner().DestroyNow();
+            drawn.Owner().SetActive(true);
+        }
     }
 
     Image& image = AddAt(root, "Image", {100, 100}, {100, 100}).Add<Image>();
@@ -93,14 +139,8 @@ TEST_F(CanvasPaint, AnUnseenTrimAddsNoTriangles) {
     EXPECT_EQ(Overlay().Indices().size(), bare);
 }
 
-// Each change is laid on those before it, on an image that has been drawn already; a new image with the same
-// changes shows what the picture must be.
 TEST_F(CanvasPaint, AChangedInputShowsInTheNextPicture) {
-    const Shape trimmed{.radius = 20, .outlineWidth = 4, .outline = Colors::Black, .shadowBlur = 6};
-    const struct {
-        const char* name;
-        std::function<void(Image&)> change;
-    } cases[] = {
+    const Change<Image> changes[] = {
         {"colour", [](Image& it) { it.color = Color(0.2f, 0.6f, 1); }},
         {"alpha", [](Image& it) { it.color.a = 0.5f; }},
         {"outline", [](Image& it) { it.shape.outline = Colors::White; }},
@@ -111,31 +151,58 @@ TEST_F(CanvasPaint, AChangedInputShowsInTheNextPicture) {
         {"faded group", [](Image& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
         {"canvas scale", [this](Image&) { Resize({2560, 1440}); }},
     };
-    const auto vertices = [](const DrawList& list) {
-        std::vector<float> numbers;
-        for (const DrawVertex& vertex : list.Vertices())
-            numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g,
-                                           vertex.color.b, vertex.color.a});
-        return numbers;
+    ExpectEachChangeShows<Image>(
+        {100, 100},
+        [](Image& it) { it.shape = {.radius = 20, .outlineWidth = 4, .outline = Colors::Black, .shadowBlur = 6}; },
+        changes);
+}
+
+TEST_F(CanvasPaint, AChangedTextShowsInTheNextPicture) {
+    const Change<Label> changes[] = {
+        {"text", [](Label& it) { it.SetText("Lap 2/3"); }},
+        {"new glyph", [](Label& it) { it.SetText("Lap 2/3 \u00a7\u00b6"); }},
+        {"colour", [](Label& it) { it.color = Color(0.2f, 0.6f, 1); }},
+        {"alpha", [](Label& it) { it.color.a = 0.5f; }},
+        {"shadow", [](Label& it) { it.shadow = Colors::Red; }},
+        {"size", [](Label& it) { it.SetStyle({.size = 40, .align = TextAlign::Center}); }},
+        {"font", [](Label& it) { it.SetStyle({.size = 40, .typeface = Typeface::Bold, .align = TextAlign::Center}); }},
+        {"alignment", [](Label& it) { it.SetStyle({.size = 40, .typeface = Typeface::Bold}); }},
+        {"box", [](Label& it) { it.Owner().Require<Box>().SetSizeDelta({60, 100}); }},
+        {"moved", [](Label& it) { it.Owner().Require<Box>().SetAnchoredPosition({300, 200}); }},
+        {"popped", [](Label& it) { it.Owner().SetLocalScale(Vec3(1.5f)); }},
+        {"faded group", [](Label& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
+        {"canvas scale", [this](Label&) { Resize({2560, 1440}); }},
     };
+    ExpectEachChangeShows<Label>(
+        {200, 60},
+        [](Label& it) {
+            it.SetText("Lap 1/3");
+            it.SetStyle({.size = 30, .align = TextAlign::Center});
+            it.shadow = Colors::Black.WithAlpha(0.5f);
+        },
+        changes);
+}
 
-    image.shape = trimmed;
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const auto before = vertices(Overlay());
-        cases[i].change(image);
-        const auto after = vertices(Overlay());
-        EXPECT_NE(after, before) << cases[i].name;
+TEST_F(CanvasPaint, ACutTextKeepsWhatLiesInside) {
+    image.SetEnabled(false);
+    Object& clip = AddAt(root, "Clip", {100, 100}, {300, 100});
+    Label& label = AddAt(clip, "Label", {20, 0}, {280, 100}).Add<Label>();
+    label.SetText("HHHHHHHHHHHHHHHHHHHH");
+    label.SetStyle({.size = 60, .wrap = false});
+    const DrawList whole = Overlay();
+    const float ink = Ink(whole);
 
-        image.Owner().SetActive(false);
-        Object& fresh = AddAt(root, "Fresh", {100, 100}, {100, 100});
-        Image& twin = fresh.Add<Image>();
-        twin.shape = trimmed;
-        for (std::size_t j = 0; j <= i; ++j)
-            cases[j].change(twin);
-        EXPECT_EQ(after, vertices(Overlay())) << cases[i].name;
-        fresh.DestroyNow();
-        image.Owner().SetActive(true);
-    }
+    // The letters that lie wholly inside stay as they are, the one across the edge is cut and the rest go.
+    clip.Add<Clip>();
+    const DrawList cut = Overlay();
+    EXPECT_LT(Ink(cut), ink * 0.6f);
+    EXPECT_GT(Ink(cut), 0);
+    for (const DrawVertex& vertex : cut.Vertices())
+        EXPECT_LE(vertex.position.x, 400.01f);
+    const std::vector<float> all = Vertices(whole);
+    const std::vector<float> kept = Vertices(cut);
+    ASSERT_GT(kept.size(), 8 * 12);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + 8 * 12, all.begin())) << "the first letters, whole";
 }
 
 TEST_F(CanvasPaint, GroupsFadeAndClipsCut) {
@@ -273,6 +340,37 @@ TEST_F(CanvasPaint, WhatSharesNoPixelSharesDrawsAndWhatOverlapsKeepsItsOrder) {
     EXPECT_EQ(CountOf(picture, Colors::Red, {{600, 100}, {800, 300}}), 0);
     // The first two panels, both letters, and the cover.
     EXPECT_EQ(Graphics::LastStatistics().drawCalls - bare, 3);
+}
+
+// A page gains the rows of a new glyph alone. What was drawn from it before stays as it was, and what the page holds
+// on the screen is what it holds in memory.
+TEST_F(CanvasPaint, AGlyphAddedLaterToAPageShowsAsDrawn) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    image.SetEnabled(false);
+    const auto addLabel = [&](Vec2 corner, const char* text, Color color) {
+        Label& label = AddAt(root, "Label", corner, {500, 200}).Add<Label>();
+        label.SetText(text);
+        label.SetStyle({.size = 120});
+        label.color = color;
+    };
+    const Rect firstArea{{100, 100}, {600, 300}};
+    const Rect laterArea{{100, 400}, {600, 600}};
+    addLabel(firstArea.min, "Ab", Colors::Red);
+    const Picture before = Graphics::Capture();
+    const int red = CountOf(before, Colors::Red, firstArea);
+    ASSERT_GT(red, 1000);
+
+    addLabel(laterArea.min, "\u00a7\u00b6\u00de", Colors::Green);
+    const std::shared_ptr<Texture> page = Fonts::GlyphOf(Typeface::Regular, U'A').page;
+    ASSERT_EQ(Fonts::GlyphOf(Typeface::Regular, U'\u00de').page, page);
+    const Picture later = Graphics::Capture();
+    EXPECT_EQ(CountOf(later, Colors::Red, firstArea), red);
+    EXPECT_GT(CountOf(later, Colors::Green, laterArea), 1000);
+
+    page->EditPixels();
+    EXPECT_EQ(Graphics::Capture().rgba, later.rgba);
 }
 
 }  // namespace

@@ -34,14 +34,17 @@ void Compositor::Spread(const Target& from, Target& to, glm::ivec2 size, float t
     _device.DrawWholePicture();
 }
 
-void Compositor::Draw(const Target& world) {
+void Compositor::Draw(const Target& world, const Target* overlay) {
     Program& program = _device.Use({.vertex = "screen.vert",
                                     .fragment = "finish.frag",
                                     .smoothEdges = Quality::Current().smoothEdges,
-                                    .effects = _effects.has_value()});
+                                    .effects = _effects.has_value(),
+                                    .overlaid = overlay != nullptr});
     program.Set("effects", _effects.value_or(Vec4()));
     BindTexture(Unit::BaseMap, world.ColorTexture());
     BindTexture(Unit::Glow, _glow.ColorTexture());
+    if (overlay)
+        BindTexture(Unit::Overlay, overlay->ColorTexture());
     _device.SetState(Overwrite);
     _device.DrawWholePicture();
 }

@@ -113,8 +113,17 @@ void Device::Bind(Unit unit, const std::shared_ptr<Texture>& texture) {
     }
     TextureCopy& copy = _textures[texture];
     BindTexture(unit, copy.name);
-    if (std::exchange(copy.version, texture->Version()) != texture->Version())
-        Upload(*texture);
+    const std::uint32_t had = std::exchange(copy.version, texture->Version());
+    if (had == texture->Version())
+        return;
+    // A font page gains a glyph at a time: its new rows are all that must go over again.
+    const auto rows = had != 0 ? texture->RowsChangedSince(had) : std::nullopt;
+    if (!rows || texture->filter == Texture::Filter::Mipmapped)
+        return Upload(*texture);
+    const auto [first, end] = *rows;
+    if (first < end)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture->Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                        texture->Pixels().data() + std::size_t(first) * texture->Width());
 }
 
 Target& Device::TargetOf(const std::shared_ptr<Texture>& texture) {

@@ -6,7 +6,6 @@ out vec4 pixel;
 uniform sampler2D baseMap;
 uniform sampler2D glow;
 uniform vec4 effects;  // bloom, vignette, saturation, contrast
-uniform sampler2D overlay;
 
 #if SMOOTH_EDGES
 vec3 texelAt(ivec2 place) {
@@ -51,10 +50,6 @@ void main() {
     color = (color - 0.5) * effects.w + 0.5;
     vec2 offCenter = screenUv - 0.5;
     color *= 1.0 - effects.y * smoothstep(0.1, 0.55, dot(offCenter, offCenter));
-#endif
-#if OVERLAID
-    vec4 over = texelFetch(overlay, ivec2(gl_FragCoord.xy), 0);
-    color = over.rgb + (1.0 - over.a) * color;
 #endif
     pixel = vec4(color, 1.0);
 }

@@ -112,6 +112,22 @@ TEST_F(PlayScreens, TheGarageOnFootFitsEverywhere) {
     EXPECT_THAT(Faults(), IsEmpty());
 }
 
+TEST_F(PlayScreens, TheShowroomAndAFullCartFitEverywhere) {
+    player.Start({.scene = "Garage"});
+    player.AwaitControl("OK");
+    player.Tap("OK");
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    player.Tap("Customize");
+    player.Tap("paint_green");
+    player.Tap("custom_spoilers");
+    player.Tap("spoiler_race_wing");
+    player.Tap("custom_upgrades");
+    player.Tap("upgrade_engine");
+    EXPECT_TRUE(player.Sees("Purchase"));
+    EXPECT_THAT(Faults(), IsEmpty());
+}
+
 TEST_F(PlayScreens, TheQuestMenuFitsEverywhere) {
     player.Start();
     player.AwaitControl("Quest Badge");
@@ -193,6 +209,21 @@ TEST_F(PlayScreens, TheRaceHudWithItsScoresFitsEverywhere) {
         player.RunFrames();
     }
     EXPECT_THAT(Faults(scoresClear), IsEmpty());
+}
+
+TEST_F(PlayScreens, TheScoreBoxWaitsForPointsBeforeItShows) {
+    mechanic.StartInCar({.input = autoplay::Input::Touch});
+    const Object& scores = *Scene::FindObject("Scores");
+    bool shownEmpty = false;
+    for (int frame = 0; frame < 90 && !shownEmpty; ++frame) {
+        player.RunFrames();
+        shownEmpty = ui::IsVisible(scores);
+    }
+    EXPECT_FALSE(shownEmpty) << "the score box greets the driver with zeros";
+
+    Pelto_GameplayManager::Instance()->player->score_Drift += 40;
+    player.Wait(0.5f);
+    EXPECT_TRUE(ui::IsVisible(scores));
 }
 
 TEST_F(PlayScreens, TheTaxiFitsEverywhere) {

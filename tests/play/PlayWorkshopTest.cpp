@@ -6,6 +6,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Enclosure.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Container.h"
 #include "engine/ui/Inspect.h"
@@ -167,6 +168,31 @@ TEST_F(PlayWorkshop, ADetailDroppedAgainstAWallStaysOnThisSideOfIt) {
     mechanic.Use(Drop);
     player.Wait(2);
     EXPECT_LT(Mechanic::Loose("Front Left Wheel").Owner().Position().z, 4.5f);
+}
+
+TEST_F(PlayWorkshop, AHeldDetailKeepsOutOfABenchThatThePlayerStandsAt) {
+    player.Start();
+    const Bounds bench = Bounds::Around({0, 0.45f, 4.75f}, {3, 0.9f, 0.8f});
+    for (const char* id : {"Battery", "Cylinder Head", "Carburettor"}) {
+        mechanic.PickUp(id);
+        mechanic.WalkTo({0, 0, 4});
+        Object& table = Object::Create("Bench");
+        AddBoxCollider(table, bench.Size(), bench.Center());
+        for (const Vec3& look : {Vec3(0, 0.9f, 4.7f), Vec3(0, 1.2f, 6), Vec3(0.8f, 0.9f, 4.5f)}) {
+            mechanic.LookAt(look);
+            player.Wait(0.5f);
+            Bounds held = Bounds::Around(Mechanic::Held()->Owner().Position());
+            for (const MeshRenderer* mesh : Mechanic::Held()->Owner().GetAllInChildren<MeshRenderer>())
+                held.Include(mesh->WorldBounds());
+            // A box around a turned detail is larger than the detail: allow it a little.
+            constexpr float Slack = 0.05f;
+            EXPECT_FALSE(bench.Intersects({held.min + Slack, held.max - Slack}))
+                << id << " sinks into the bench looking at " << look.x << " " << look.y << " " << look.z;
+        }
+        table.Destroy();
+        mechanic.Use(Drop);
+        player.Wait(0.5f);
+    }
 }
 
 TEST_F(PlayWorkshop, TheCrosshairAndTheControlsFollowTheWindow) {
@@ -381,6 +407,45 @@ TEST_F(PlayWorkshop, ABoxGoesFromTheTrunkToTheHandsAndOpensOnce) {
     EXPECT_THAT(unpacked, ElementsAre("Battery"));
     mechanic.InstallHeld();
     EXPECT_TRUE(Mechanic::IsInstalled("Battery"));
+}
+
+TEST_F(PlayWorkshop, TheShutLidsHideTheBayAndTheTrunkFromOutsideTheCarAlone) {
+    mechanic.StartWithFinishedCar();
+    const MeshRenderer& bay = Saloon().Descendant(Models::Saloon::BayEquipmentName).Require<MeshRenderer>();
+    const MeshRenderer& trunk = Saloon().Descendant(Models::Saloon::TrunkEquipmentName).Require<MeshRenderer>();
+    const Vec3 eyes[] = {{-1.6f, 1.7f, 3.2f}, {1.4f, 1.9f, -4}, {0, 2.6f, 0.2f}};
+    const auto hidden = [&](const MeshRenderer& renderer) {
+        return std::ranges::all_of(eyes,
+                                   [&](Vec3 eye) { return IsEnclosedFrom(renderer, Saloon().PointToWorld(eye)); });
+    };
+    const auto expectHidden = [&](bool bayHidden, bool trunkHidden) {
+        EXPECT_EQ(hidden(bay), bayHidden);
+        EXPECT_EQ(hidden(trunk), trunkHidden);
+        const Vec3 inside = Saloon().PointToWorld(Models::Saloon::Layout().driverEye);
+        EXPECT_FALSE(IsEnclosedFrom(bay, inside));
+        EXPECT_FALSE(IsEnclosedFrom(trunk, inside));
+    };
+    {
+        SCOPED_TRACE("all shut");
+        expectHidden(true, true);
+    }
+    // A missing cover leaves a hole, and a missing lid stands up as a ghost.
+    const struct {
+        const char* cover;
+        bool takenOff, bayHidden, trunkHidden;
+    } openings[] = {
+        {Models::Saloon::Ids::Hood, false, false, true},
+        {Models::Saloon::Ids::TrunkLid, false, true, false},
+        {Models::Saloon::Ids::TrunkLid, true, true, false},
+        {Models::Saloon::Ids::Headlights[0], true, false, true},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(testing::Message() << opening.cover << (opening.takenOff ? " taken off" : " open"));
+        opening.takenOff ? mechanic.TakeOff(opening.cover) : mechanic.SetDoor(opening.cover, true);
+        expectHidden(opening.bayHidden, opening.trunkHidden);
+        opening.takenOff ? mechanic.InstallHeld() : mechanic.SetDoor(opening.cover, false);
+        expectHidden(true, true);
+    }
 }
 
 TEST_F(PlayWorkshop, LookingFromAPersonStraightAtADoorOffersTheDoor) {

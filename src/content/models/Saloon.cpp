@@ -27,7 +27,7 @@ constexpr Occlusion Crevices{.reach = 0.06f, .strength = 0.5f};
 
 /// From each distance on, in metres, detail finer than the cell merges. Merged vertices crease glossy paint, so the
 /// outside keeps its detail as far as the camera that follows the car stays; a lower quality reaches less far, and
-/// there the merging starts behind the car.
+/// at the lowest without a GPU the followed car merges, where its picture is too coarse to show the creases.
 constexpr std::pair<float, float> OutsideCells[] = {{10, 0.02f}, {20, 0.04f}};
 /// What the shut body hides, or shows only through its glass, is matte or small, and merges from nearer on: a cell
 /// stays under two pixels at the default quality, where the same detail lying loose on a bench would show.
@@ -234,10 +234,25 @@ const Model& Body() {
                                         .Add(Fittings(Style).Fixed())
                                         .Add(Cabin(Style).Fixed())
                                         .Add(Chassis::Structure(Style))
-                                        .Add(Chassis::RunningGear(Style))
-                                        .Add(Chassis::SaloonEquipment()))
+                                        .Add(Chassis::RunningGear(Style)))
                                   .WithDistantForms(OutsideCells);
     return body;
+}
+
+const Model& BayEquipment() {
+    static const Model bay = Model(Chassis::EngineBayEquipment()).WithDistantForms(OutsideCells);
+    return bay;
+}
+
+const Model& TrunkEquipment() {
+    static const Model trunk = Model(Chassis::TrunkEquipment()).WithDistantForms(OutsideCells);
+    return trunk;
+}
+
+void ShowBody(Object& car) {
+    AddModel(car, BodyName, Body());
+    AddModel(car, BayEquipmentName, BayEquipment());
+    AddModel(car, TrunkEquipmentName, TrunkEquipment());
 }
 
 const std::vector<Needle>& Needles() {

@@ -66,8 +66,18 @@ const Detail& DetailNamed(std::string_view id);
 
 /// Its hull leaves the engine bay, the cabin and the trunk open, so that a look ray reaches every slot.
 const CarLayout& Layout();
-/// All that is no detail, in car space: shell, fixed glass, grille, dashboard, engine bay, trunk, axles and brakes.
+/// All that is no detail, in car space: shell, fixed glass, grille, dashboard, floors and bulkheads, axles and brakes.
 const Model& Body();
+/// What stays in the engine bay, and in the trunk, when every detail is out, in car space. Each goes apart from the
+/// body, so that its shut lid can hide it.
+const Model& BayEquipment();
+const Model& TrunkEquipment();
+/// The names of the objects that ShowBody() makes, under the car's object.
+inline constexpr const char* BodyName = "Body";
+inline constexpr const char* BayEquipmentName = "Engine Bay";
+inline constexpr const char* TrunkEquipmentName = "Trunk";
+/// Shows the body and what stays in the engine bay and the trunk on the car's object.
+void ShowBody(engine::Object& car);
 const std::vector<Needle>& Needles();
 
 /// For the centres of three delivery boxes.

@@ -360,7 +360,8 @@ Object& AddUpgrades(Object& pages) {
                 {.type = Type::Caption, .align = TextAlign::Center, .oneLine = true});
         Object& level = AddRow(face, "Level", {.spacing = 6, .align = Vec2(0.5f)});
         AddText(level, "Caption", Localized("upgrade_level"), {.type = Type::Caption, .oneLine = true});
-        ui::Label& levelText = AddText(level, "Figure", "0", {.type = Type::Heading, .oneLine = true});
+        // As high as the caption beside it: the card has no room for a taller line.
+        ui::Label& levelText = AddText(level, "Figure", "0", {.type = Type::Heading, .size = 19, .oneLine = true});
 
         auto& control = button.Owner().Add<Zelk_UI_Upgrade>();
         control.upgradeClass = upgrade.kind;
@@ -399,11 +400,16 @@ void AddCart(Pelto_UI_MainMenuManager& screen, Object& page) {
     screen.purchaseCartButton =
         OnScreen(AddButton(pay, "Purchase",
                            {.label = "",
-                            .icon = "cash",
                             .tone = Tone::Primary,
                             .at = {.size = {SideWidth - 108 - Metrics::Touch - Metrics::Gap, Metrics::Touch}}}),
                  screen, &Pelto_UI_MainMenuManager::PurchaseCart)
             .Owner();
+    // Its text brings its own line break: it keeps to those two lines, and shrinks to them rather than wrap again.
+    ui::Label& payText = screen.purchaseCartButton->FindChild("Label")->Require<ui::Label>();
+    TextStyle payStyle = payText.Style();
+    payStyle.wrap = false;
+    payStyle.minSize = payStyle.size * 0.6f;
+    payText.SetStyle(payStyle);
     screen.purchaseCartButton->SetActive(false);
     ui::Button& clear = OnScreen(AddIconButton(pay, "Clear", {.icon = "delete", .tone = Tone::Danger}), screen,
                                  &Pelto_UI_MainMenuManager::ClearCart);

@@ -20,7 +20,7 @@ namespace Saloon = Models::Saloon;
 
 void AddBodywork(Object& root) {
     Object& bodywork = root.AddChild("Bodywork");
-    Models::AddModel(bodywork, "Body", Saloon::Body());
+    Saloon::ShowBody(bodywork);
     for (const Saloon::Detail& detail : Saloon::Details()) {
         if (detail.category != Saloon::Category::Wheels)
             Models::AddModel(bodywork, detail.id, detail.model, detail.slot);

@@ -19,6 +19,8 @@
 #include "workshop/assembly/ScrewView.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 using namespace engine;
 
@@ -147,25 +149,48 @@ Car::CarDoor& AddDoor(Object& car, const Detail& detail) {
     return door;
 }
 
-/// The shut hood, the headlights and the body wall the engine bay in on all sides but its underside, so that from
-/// outside the car and above the bay's floor its details are out of sight.
-void EncloseEngineBay(Object& car) {
-    auto& bay = car.Add<Enclosure>();
-    bay.walls = Saloon::Layout().hull.front();
+/// An enclosure within the hull, closed by the details named, whose open underside lies no higher than the hull's
+/// floor.
+Enclosure& AddEnclosure(Object& car, std::span<const std::string_view> covers) {
+    auto& enclosure = car.Add<Enclosure>();
+    enclosure.walls = Saloon::Layout().hull.front();
     for (const Bounds& box : Saloon::Layout().hull)
-        bay.walls.Include(box);
-    // Its open underside lies no higher than the lowest of the body and of what is in it.
-    bay.underside = bay.walls.min.y;
+        enclosure.walls.Include(box);
+    enclosure.underside = enclosure.walls.min.y;
+    for (const std::string_view id : covers) {
+        const Detail& detail = Saloon::DetailNamed(id);
+        enclosure.covers.push_back({car.Descendant(detail.id), Compose(detail.slot.position, detail.slot.rotation)});
+    }
+    return enclosure;
+}
+
+/// Leaves the renderer out along with what else the enclosure holds. Its open underside lies no higher than the
+/// lowest of them.
+void Enclose(Enclosure& enclosure, MeshRenderer& renderer) {
+    enclosure.Enclose(renderer);
+    const Bounds place = renderer.mesh->bounds.Transformed(glm::inverse(enclosure.Owner().WorldMatrix()) *
+                                                           renderer.Owner().WorldMatrix());
+    enclosure.underside = Min(enclosure.underside, place.min.y);
+}
+
+/// The shut hood, the headlights and the body wall the engine bay in on all sides but its underside, so that from
+/// outside the car and above the bay's floor its details and its equipment are out of sight.
+void EncloseEngineBay(Object& car) {
+    const std::string_view covers[] = {Saloon::Ids::Hood, Saloon::Ids::Headlights[0], Saloon::Ids::Headlights[1]};
+    Enclosure& bay = AddEnclosure(car, covers);
+    Enclose(bay, car.Descendant(Saloon::BayEquipmentName).Require<MeshRenderer>());
     for (const Detail& detail : Saloon::Details()) {
-        const bool covers = detail.id == Saloon::Ids::Hood || std::ranges::count(Saloon::Ids::Headlights, detail.id);
-        Object& slot = car.Descendant(detail.id);
-        if (covers)
-            bay.covers.push_back({slot, Compose(detail.slot.position, detail.slot.rotation)});
         if (!detail.underHood)
             continue;
-        bay.Enclose(slot.Require<MeshRenderer>());
+        bay.Enclose(car.Descendant(detail.id).Require<MeshRenderer>());
         bay.underside = Min(bay.underside, detail.slot.position.y - Length(detail.size) / 2);
     }
+}
+
+/// The shut trunk lid and the body close the trunk in the same way.
+void EncloseTrunk(Object& car) {
+    const std::string_view covers[] = {Saloon::Ids::TrunkLid};
+    Enclose(AddEnclosure(car, covers), car.Descendant(Saloon::TrunkEquipmentName).Require<MeshRenderer>());
 }
 
 }  // namespace
@@ -183,6 +208,7 @@ std::vector<Ref<Car::InstalledDetail>> AddSaloonSlots(const BuiltVehicle& vehicl
             slots.emplace_back(AddSlot<Car::InstalledDetail>(car, detail));
     }
     EncloseEngineBay(car);
+    EncloseTrunk(car);
     return slots;
 }
 

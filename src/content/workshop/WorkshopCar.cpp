@@ -45,7 +45,7 @@ private:
 };
 
 void AddBody(Object& car) {
-    Models::AddModel(car, "Body", Saloon::Body());
+    Saloon::ShowBody(car);
     auto& shadow = car.Add<BlobShadow>();
     const Vec3 size = Saloon::Layout().bounds.Size();
     shadow.center = {0, 0.4f, Saloon::Layout().bounds.Center().z};

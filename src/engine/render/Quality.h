@@ -11,7 +11,8 @@ inline constexpr int LevelCount = 4;
 struct Settings {
     std::string_view name;
     float resolution;  ///< of the world's picture, as a share of the screen's
-    float reach;       ///< scales draw distances and levels of detail
+    float reach;       ///< scales draw distances
+    float detail;      ///< scales the distances from which meshes take their simpler forms
     int pixelLights;   ///< lamps that a mesh takes for each pixel, 2 or 4; further ones light its vertices
     int shadowMapSize;
     bool softShadows;

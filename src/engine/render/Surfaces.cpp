@@ -13,9 +13,9 @@ constexpr float LeastPixels = 4;
 
 const std::shared_ptr<Mesh>& MeshAt(const MeshRenderer& renderer, float distance) {
     static const std::shared_ptr<Mesh> none;
-    distance /= Quality::Current().reach;
-    if (distance > renderer.drawDistance)
+    if (distance > renderer.drawDistance * Quality::Current().reach)
         return none;
+    distance /= Quality::Current().detail;
     const std::shared_ptr<Mesh>* mesh = &renderer.mesh;
     for (const MeshRenderer::DetailLevel& level : renderer.detailLevels)
         if (distance >= level.distance)

@@ -1,5 +1,6 @@
 #include "workshop/player/Holder.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "workshop/assembly/DetachedDetailView.h"
 
@@ -9,12 +10,17 @@ namespace Tavrin::Characters {
 namespace {
 
 constexpr float WallClearance = 0.35f;  ///< metres
+constexpr float NearestHold = 0.3f;     ///< from the eyes to the middle of a carried detail, metres
 
 }  // namespace
 
 void Holder::Hold(Car::DetachedDetailView& detail) {
     _snapRoutine.Stop();
+    if (!_handsRest)
+        _handsRest = _holdingPoint->LocalPosition();
+    _holdingPoint->SetLocalPosition(*_handsRest);
     _takenDetail = detail;
+    MeasureTakenDetail();
     detail.PhysicEnable(false);
     detail.Owner().SetParent(_holdingPoint);
     if (Owner().ActiveInHierarchy())
@@ -44,6 +50,47 @@ void Holder::Throw() {
 void Holder::OnDisable() {
     if (_takenDetail)
         PlaceInHands();
+}
+
+void Holder::OnLateFrame() {
+    if (_takenDetail && _handsRest)
+        KeepOutOfSolids();
+}
+
+void Holder::MeasureTakenDetail() {
+    std::optional<Bounds> bounds;
+    for (const Collider* collider : _takenDetail->_colliders) {
+        if (!collider)
+            continue;
+        if (bounds)
+            bounds->Include(collider->WorldBounds());
+        else
+            bounds = collider->WorldBounds();
+    }
+    const Object& detail = _takenDetail->Owner();
+    _takenCentre = bounds ? detail.PointToLocal(bounds->Center()) : Vec3();
+    const Vec3 half = bounds ? bounds->Extents() : Vec3();
+    // The sphere that stands for it in the sweep is as wide as its widest side, as a detail turns in the hands.
+    _takenRadius = Max(half.x, Max(half.y, half.z));
+}
+
+void Holder::KeepOutOfSolids() {
+    Object& hands = *_holdingPoint;
+    const Object* head = hands.Parent();
+    if (!head)
+        return;
+    // Where the detail's middle would be with the hands in their place, seen from the eyes.
+    const Vec3 eyes = head->Position();
+    const Vec3 handsAway = hands.Position() - head->PointToWorld(*_handsRest);
+    const Vec3 reach = _takenDetail->Owner().PointToWorld(_takenCentre) - handsAway - eyes;
+    const float length = Length(reach);
+    float backOff = 0;
+    if (length > NearestHold) {
+        const Ray arm{eyes, reach / length};
+        if (const auto solid = Physics::SphereCast(arm, _takenRadius, length, {_wallLayers, Triggers::Ignore}))
+            backOff = Min(length - solid->distance, length - NearestHold);
+    }
+    hands.SetLocalPosition(*_handsRest - head->DirectionToLocal(reach / Max(length, 1e-4f)) * backOff);
 }
 
 Routine Holder::Snap() {

@@ -13,7 +13,7 @@ namespace Tavrin::Characters {
 class Holder : public engine::Component {
 public:
     engine::Ref<engine::Object> _holdingPoint;
-    engine::LayerMask _wallLayers;  ///< a held detail may poke through these, but is let go on this side of them
+    engine::LayerMask _wallLayers;  ///< a held detail keeps out of these, and is let go on this side of them
     FIELDS(Holder, _holdingPoint, _wallLayers)
 
     void Setup(std::shared_ptr<const PlayerConfig> config) { _playerConfig = std::move(config); }
@@ -25,14 +25,21 @@ public:
 
 private:
     void OnDisable() override;
+    void OnLateFrame() override;
 
     engine::Routine Snap();
     void PlaceInHands();
     void PullOutOfWalls(engine::Object& detail) const;
+    void MeasureTakenDetail();
+    /// Brings the hands nearer to the eyes while the detail would sink into a wall, the floor or a bench.
+    void KeepOutOfSolids();
 
     engine::Ref<Car::DetachedDetailView> _takenDetail;
     std::shared_ptr<const PlayerConfig> _playerConfig;
     engine::RoutineHandle _snapRoutine;
+    std::optional<engine::Vec3> _handsRest;  ///< where the holding point sits when nothing is in the way
+    engine::Vec3 _takenCentre;               ///< the middle of the carried detail, in its own space
+    float _takenRadius = 0;                  ///< metres
 };
 
 }  // namespace Tavrin::Characters

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Quality.h"
 #include "engine/render/Surfaces.h"
 #include "engine/render/gl/SurfacePass.h"
 #include "support/EngineTest.h"
@@ -95,6 +96,32 @@ TEST_F(WithoutPictureTest, AMeshBecomesARenderersOwnOnWriteAndHasBoundsWhileDisa
     renderer.OwnMesh().Clear();
     EXPECT_GT(shared->VertexCount(), 0);
     EXPECT_EQ(MeshAt(renderer, 30), renderer.mesh);
+}
+
+TEST_F(WithoutPictureTest, OnlyTheLowestLevelWithoutAGpuGivesUpDetailNearerThanItGivesUpDistance) {
+    MeshRenderer& renderer =
+        AddRenderer(Object::Create("Box"), std::make_shared<Mesh>(Shapes::Box(Vec3(2)).Build()), MakeMaterial());
+    renderer.drawDistance = 30;
+    renderer.detailLevels = {{10, std::make_shared<Mesh>(Shapes::Box(Vec3(2), 0.2f).Build())}};
+    const std::shared_ptr<Mesh> full = renderer.mesh, simpler = renderer.detailLevels[0].mesh, none;
+    const struct {
+        bool software;
+        int level;
+        float distance;
+        const std::shared_ptr<Mesh>& shown;
+    } cases[] = {
+        // The camera that follows a car stays some five metres from its nearest side.
+        {true, 0, 4.5f, simpler},   {true, 0, 3.5f, full},     {true, 0, 14.5f, simpler}, {true, 0, 15.5f, none},
+        {true, 1, 5.5f, full},      {true, 1, 10.5f, simpler}, {false, 0, 5.5f, full},    {false, 0, 6.5f, simpler},
+        {false, 0, 17.5f, simpler}, {false, 0, 18.5f, none},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.software << " " << each.level << " " << each.distance);
+        Quality::SetSoftwareRenderer(each.software);
+        Quality::SetLevel(each.level);
+        EXPECT_EQ(MeshAt(renderer, each.distance), each.shown);
+    }
+    Quality::SetSoftwareRenderer(false);
 }
 
 TEST_F(WithoutPictureTest, ACameraProjectsBothWaysAndReportsItsFrames) {

@@ -73,6 +73,44 @@ Shape CoilSpring(float height) {
         .Add(Rod({}, {0, height + 0.06f, 0}, 0.018f, 6).Paint(Palette::Iron));
 }
 
+}  // namespace
+
+Shape Structure(const BodyStyle& style) {
+    const Surface frontWell = style.HasHood() ? InnerMetal : Palette::Carpet;
+    Shape structure =
+        OnBothSides(WheelWell(style, style.axle, frontWell).Add(WheelWell(style, -style.axle, Palette::Carpet)));
+    structure += Floors(style);
+    if (style.cheap)
+        return structure;
+
+    const float firewall = Min(style.Cowl() + 0.13f, style.nose - 0.02f);
+    const float side = style.halfWidth - 0.11f, between = style.axle - style.ArchRadius() - 0.01f;
+    structure +=
+        BoxBetween({-side, style.sill + 0.028f, -between}, {side, style.sill + 0.05f, between}).Paint(Palette::Carpet);
+    structure += Bulkhead(style, firewall)
+                     .Paint(InnerMetal)
+                     .DarkenBelow(style.belt, 0.4f)
+                     .PaintWhere(Palette::Carpet, [](Vec3, Vec3 normal) { return normal.z < -0.5f; });
+    const float wall = style.WellWall() - 0.003f;
+    const Vec3 axleHump(wall, style.wheelRadius + 0.1f, -between);
+    structure += BoxBetween({-wall, style.sill + 0.03f, -style.axle - 0.14f}, axleHump, 0.02f).Paint(Palette::Carpet);
+    if (style.HasTrunk())
+        structure += Bulkhead(style, style.CabinEnd() + 0.04f).Paint(Palette::Carpet);
+    return structure;
+}
+
+Shape RunningGear(const BodyStyle& style) {
+    const float track = style.HalfTrack(), y = style.wheelRadius;
+    Shape corner = Hub(style).Move(track, y, 0);
+    corner += CoilSpring(0.28f).Move(style.WellWall() + 0.045f, y + 0.03f, 0);
+    corner += Rod({0, y - 0.03f, 0}, {track - 0.03f, y, 0}, 0.035f).Paint(Palette::Iron);
+    corner += Beam({style.WellWall() - 0.05f, y - 0.03f, 0.25f}, {track - 0.06f, y - 0.04f, 0}, {0.04f, 0.025f})
+                  .MirrorCopyZ()
+                  .Paint(Palette::Black);
+    Shape gear = corner.MirrorCopyX().Move(0, 0, style.axle).MirrorCopyZ();
+    return gear += Sphere(0.1f, 8).Move(0, y - 0.02f, -style.axle).Paint(Palette::Iron);
+}
+
 Shape EngineBayEquipment() {
     Shape bay = Box({0.07f, 0.07f, 1}, 0.01f).Move(0.36f, 0.33f, 1.38f).MirrorCopyX().Paint(InnerMetal.Shaded(0.6f));
     bay +=
@@ -120,48 +158,6 @@ Shape TrunkEquipment() {
     trunk += Box({0.34f, 0.14f, 0.15f}, 0.012f).Move(-0.26f, 0.536f, -1.54f).Paint(Palette::Red);
     trunk += Box({0.12f, 0.015f, 0.02f}, 0.005f).Move(-0.26f, 0.612f, -1.54f).Paint(Palette::Steel);
     return trunk += Rod({0.02f, 0.53f, -1.54f}, {0.46f, 0.53f, -1.56f}, 0.065f, 10, 0.015f).Paint(Coat(0x51694f));
-}
-
-}  // namespace
-
-Shape Structure(const BodyStyle& style) {
-    const Surface frontWell = style.HasHood() ? InnerMetal : Palette::Carpet;
-    Shape structure =
-        OnBothSides(WheelWell(style, style.axle, frontWell).Add(WheelWell(style, -style.axle, Palette::Carpet)));
-    structure += Floors(style);
-    if (style.cheap)
-        return structure;
-
-    const float firewall = Min(style.Cowl() + 0.13f, style.nose - 0.02f);
-    const float side = style.halfWidth - 0.11f, between = style.axle - style.ArchRadius() - 0.01f;
-    structure +=
-        BoxBetween({-side, style.sill + 0.028f, -between}, {side, style.sill + 0.05f, between}).Paint(Palette::Carpet);
-    structure += Bulkhead(style, firewall)
-                     .Paint(InnerMetal)
-                     .DarkenBelow(style.belt, 0.4f)
-                     .PaintWhere(Palette::Carpet, [](Vec3, Vec3 normal) { return normal.z < -0.5f; });
-    const float wall = style.WellWall() - 0.003f;
-    const Vec3 axleHump(wall, style.wheelRadius + 0.1f, -between);
-    structure += BoxBetween({-wall, style.sill + 0.03f, -style.axle - 0.14f}, axleHump, 0.02f).Paint(Palette::Carpet);
-    if (style.HasTrunk())
-        structure += Bulkhead(style, style.CabinEnd() + 0.04f).Paint(Palette::Carpet);
-    return structure;
-}
-
-Shape RunningGear(const BodyStyle& style) {
-    const float track = style.HalfTrack(), y = style.wheelRadius;
-    Shape corner = Hub(style).Move(track, y, 0);
-    corner += CoilSpring(0.28f).Move(style.WellWall() + 0.045f, y + 0.03f, 0);
-    corner += Rod({0, y - 0.03f, 0}, {track - 0.03f, y, 0}, 0.035f).Paint(Palette::Iron);
-    corner += Beam({style.WellWall() - 0.05f, y - 0.03f, 0.25f}, {track - 0.06f, y - 0.04f, 0}, {0.04f, 0.025f})
-                  .MirrorCopyZ()
-                  .Paint(Palette::Black);
-    Shape gear = corner.MirrorCopyX().Move(0, 0, style.axle).MirrorCopyZ();
-    return gear += Sphere(0.1f, 8).Move(0, y - 0.02f, -style.axle).Paint(Palette::Iron);
-}
-
-Shape SaloonEquipment() {
-    return EngineBayEquipment().Add(TrunkEquipment());
 }
 
 }  // namespace Tavrin::Models::Chassis

@@ -9,7 +9,9 @@ namespace Tavrin::Models::Chassis {
 engine::Shape Structure(const BodyStyle& style);
 /// Axles, springs, brakes and hubs, which show when a wheel is off.
 engine::Shape RunningGear(const BodyStyle& style);
-/// What stays in the saloon's engine bay and trunk when every detail is out.
-engine::Shape SaloonEquipment();
+/// What stays in the saloon's engine bay when every detail is out.
+engine::Shape EngineBayEquipment();
+/// What the saloon's trunk holds when it is empty: its carpet, a toolbox and a fire extinguisher.
+engine::Shape TrunkEquipment();
 
 }  // namespace Tavrin::Models::Chassis

@@ -129,15 +129,19 @@ ui::Label& AddScore(Object& row, std::string name, std::string_view caption) {
                    {.type = Type::Figure, .align = TextAlign::Center, .size = 22, .oneLine = true});
 }
 
-void AddScores(Pelto_UI_Manager& hud, Object& screen) {
+/// The scores sit in `driving`; `watcher` stays active on foot too.
+void AddScores(Pelto_UI_Manager& hud, Object& driving, Object& watcher) {
     Object& row = AddRow(
-        screen, "Scores",
+        driving, "Scores",
         {.at = Inset(Anchor::TopRight, ScoresShift), .tone = Tone::Glass, .padding = Vec2(18, 6), .spacing = 20});
     hud.ingamePointsDriftText = AddScore(row, "Drift", "hud_drift");
     hud.ingamePointsStuntText = AddScore(row, "Stunt", "hud_stunt");
     hud.ingamePointsSpeedText = AddScore(row, "Speed", "hud_speed");
-    // Shown while points come in, and faded out once they stop.
-    auto& popper = row.Add<Pelto_UI_PanelEnablerOnTextChange>();
+    // Shown while points come in, and faded out once they stop. Its first look at the figures counts as a change, so it
+    // watches from the start of the scene, where that first pop passes unseen before anyone gets in, rather than
+    // greeting every driver with a row of zeros.
+    auto& popper = watcher.Add<Pelto_UI_PanelEnablerOnTextChange>();
+    popper.text = {hud.ingamePointsDriftText, hud.ingamePointsStuntText, hud.ingamePointsSpeedText};
     popper.targetPanel = row.Add<ui::CanvasGroup>();
     popper.targetPanel->alpha = 0;
 }
@@ -161,7 +165,7 @@ Pelto_UI_Manager& AddMissionHud() {
     Object& driving = ui::AddBox(screen, "While Driving");
     screen.Add<ShownWhileDriving>().target = driving;
     AddStatus(hud, driving);
-    AddScores(hud, driving);
+    AddScores(hud, driving, screen);
 
     AddMissionGauges(hud, screen);
     AddCountDown(hud, screen);

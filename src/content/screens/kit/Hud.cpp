@@ -109,7 +109,10 @@ ui::Image& AddBar(Object& parent, std::string name, const BarLook& look) {
     if (!look.icon.empty())
         AddIcon(row, "Icon", look.icon, {.size = 28, .color = look.color});
     Object& track = ui::AddBox(row, "Track", {.size = {0, 16}, .grow = 1});
-    AddSurface(track, Tone::Well, ui::Shape::Round).color.a = 0.8f;
+    // The track takes a little of the bar's colour, so that an empty gauge still reads as the icon's own.
+    ui::Image& well = AddSurface(track, Tone::Well, ui::Shape::Round);
+    well.color = Lerp(well.color, look.color, 0.2f).WithAlpha(0.8f);
+    well.shape.outline = look.color.WithAlpha(0.4f);
 
     ui::Image& fill =
         AddShape(track, "Fill", {.size = {-6, -6}}, look.color, {.radius = ui::Shape::Round, .shade = 0.85f});

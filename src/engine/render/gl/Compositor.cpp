@@ -34,17 +34,14 @@ void Compositor::Spread(const Target& from, Target& to, glm::ivec2 size, float t
     _device.DrawWholePicture();
 }
 
-void Compositor::Draw(const Target& world, const Target* overlay) {
+void Compositor::Draw(const Target& world) {
     Program& program = _device.Use({.vertex = "screen.vert",
                                     .fragment = "finish.frag",
                                     .smoothEdges = Quality::Current().smoothEdges,
-                                    .effects = _effects.has_value(),
-                                    .overlaid = overlay != nullptr});
+                                    .effects = _effects.has_value()});
     program.Set("effects", _effects.value_or(Vec4()));
     BindTexture(Unit::BaseMap, world.ColorTexture());
     BindTexture(Unit::Glow, _glow.ColorTexture());
-    if (overlay)
-        BindTexture(Unit::Overlay, overlay->ColorTexture());
     _device.SetState(Overwrite);
     _device.DrawWholePicture();
 }

@@ -12,9 +12,8 @@ public:
 
     /// Works out the glow, in targets of its own. Call it for each new picture.
     void Prepare(const Target& world, const PostProcessVolume* effects);
-    /// Into the framebuffer that is bound, with an overlay's layer over it if there is one: its colours are
-    /// premultiplied, and its alpha is how much of the world it hides.
-    void Draw(const Target& world, const Target* overlay = nullptr);
+    /// Into the framebuffer that is bound.
+    void Draw(const Target& world);
 
 private:
     void Spread(const Target& from, Target& to, glm::ivec2 size, float texels, std::optional<float> threshold = {});

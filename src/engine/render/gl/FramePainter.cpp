@@ -96,24 +96,12 @@ void FramePainter::Prepare() {
     for (Camera* camera : Scene::FindAll<Camera>())
         if (camera->targetTexture && (camera->Enabled() || camera->MissedFrame()))
             DrawTexture(*camera, viewer);
+    if (viewer)
+        DrawWorld(cameras);
 
     _overlay.Clear();
     Graphics::DrawingOverlay(_overlay);
     DrawNewIcons();
-    // A software driver shades the pixels of each framebuffer's draws while this thread goes on to the next one. The
-    // overlay needs nothing of the world, so it is drawn first, into a layer of its own, and its pixels are shaded
-    // while the world's vertices are worked out: the last pass no longer waits for them.
-    _layered = viewer != nullptr;
-    if (_layered)
-        DrawOverlayLayer();
-    if (viewer)
-        DrawWorld(cameras);
-}
-
-void FramePainter::DrawOverlayLayer() {
-    _overlayLayer.Begin({.size = ScreenPixels(), .depth = false});
-    _device.Clear(GL_COLOR_BUFFER_BIT);
-    _lists.DrawOnScreen(_overlay, ScreenPixels());
 }
 
 void FramePainter::DrawTexture(Camera& camera, const Camera* viewer) {
@@ -153,10 +141,6 @@ void FramePainter::DrawNewIcons() {
 }
 
 void FramePainter::Compose() {
-    if (_layered) {
-        _compositor.Draw(_world, &_overlayLayer);
-        return;
-    }
     if (_world.HasPicture())
         _compositor.Draw(_world);
     else

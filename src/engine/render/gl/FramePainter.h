@@ -20,8 +20,6 @@ private:
     void DrawTexture(Camera& camera, const Camera* viewer);
     void DrawWorld(const std::vector<Camera*>& cameras);
     void DrawNewIcons();
-    /// The overlay, over a see-through picture, in the colours and coverage that it adds over the world's.
-    void DrawOverlayLayer();
     void Compose();
 
     Device _device;
@@ -31,8 +29,6 @@ private:
     Target _world;     ///< keeps its picture through frames without a camera
     Target _captured;  ///< kept, so that taking a picture every frame allocates nothing
     DrawList _overlay;
-    Target _overlayLayer;
-    bool _layered = false;  ///< whether the overlay of this frame is in its layer, to be laid over the world's picture
 };
 
 }  // namespace engine::gl

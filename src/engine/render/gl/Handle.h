@@ -31,7 +31,7 @@ using TextureHandle = Handle<glGenTextures, glDeleteTextures>;
 using VertexArrayHandle = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Each of the shaders' samplers always reads the same unit. The last is for setting textures up.
-enum class Unit { BaseMap, ShadowMap, Noise, Glow, Scratch, UnderMap, Overlay };
+enum class Unit { BaseMap, ShadowMap, Noise, Glow, Scratch, UnderMap };
 
 inline void BindTexture(Unit unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + GLenum(unit));

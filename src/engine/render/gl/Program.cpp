@@ -18,7 +18,7 @@ std::string Preamble(const ShaderKey& key) {
         {"SPREAD", key.spread},   {"DISTANCE_FIELD", key.distanceField},
         {"BRIGHT", key.bright},   {"SMOOTH_EDGES", key.smoothEdges},
         {"EFFECTS", key.effects}, {"STARS", key.stars},
-        {"UNDER", key.under},     {"OVERLAID", key.overlaid},
+        {"UNDER", key.under},
     };
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
     for (auto [name, value] : switches)
@@ -71,7 +71,6 @@ Program::Program(const ShaderKey& key) : _name(glCreateProgram()) {
     Set("noise", int(Unit::Noise));
     Set("glow", int(Unit::Glow));
     Set("underMap", int(Unit::UnderMap));
-    Set("overlay", int(Unit::Overlay));
 }
 
 Program::~Program() {

@@ -32,7 +32,6 @@ struct ShaderKey {
     bool bright = false;
     bool smoothEdges = false;
     bool effects = false;
-    bool overlaid = false;
     bool stars = false;
 
     auto operator<=>(const ShaderKey&) const = default;

@@ -26,6 +26,22 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# The game and the programs that play it are optimised across files, which is the same arithmetic in fewer calls: the
+# objects carry bitcode beside their machine code, and the tests link the machine code as quickly as before.
+option(TAVRIN_LTO "Optimise the game's programs across files" OFF)
+if(TAVRIN_LTO)
+    add_compile_options(-flto=thin -ffat-lto-objects)
+endif()
+
+function(optimise_across_files target)
+    if(TAVRIN_LTO)
+        # The cache keeps a relink after a small change short.
+        target_link_options(${target} PRIVATE -fuse-ld=lld -flto=thin -Wl,--fat-lto-objects -Wl,--thinlto-jobs=4
+                            -Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/lto-cache
+                            -Wl,--thinlto-cache-policy=cache_size_bytes=2g:prune_after=72h)
+    endif()
+endfunction()
+
 # Archives that only point at their objects are much quicker to write.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")

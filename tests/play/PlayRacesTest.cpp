@@ -22,6 +22,8 @@
 #include "vehicle/aids/Zelk_AeroDynamics.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
+#include "vehicle/effects/Zelk_Lights.h"
+#include "vehicle_control/ai/Zelk_AI.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 #include "workshop/car/CarFreezeController.h"
 
@@ -301,6 +303,24 @@ TEST_F(PlayRaces, TheRescueRightsACarFromItsRoofOnlyAfterTheWholeCard) {
     EXPECT_TRUE(IsUpright());
     EXPECT_LT(Distance(Car().Position(), onItsRoof), 16) << "it stays near where it was";
     Mechanic(player).DriveAhead(10);
+}
+
+TEST_F(PlayRaces, TheComputerCarsDriveWithTheirHeadlightsOnAfterDarkOnly) {
+    player.Start({.scene = "Gameplay"});
+    for (const auto& [scene, night] : {std::pair{"Gameplay", false}, std::pair{"FreeDrive", true}}) {
+        if (night) {
+            Scene::Load(scene);
+            player.AwaitScene(scene, 30);
+        }
+        player.RunFrames(3);
+        int cars = 0;
+        for (Zelk_AI* driver : Scene::FindAll<Zelk_AI>(Inactive::Include)) {
+            ++cars;
+            EXPECT_EQ(driver->CarController()->Lights()->lowBeamHeadlights, night)
+                << driver->Owner().Name() << " in " << scene;
+        }
+        EXPECT_GE(cars, 6) << "the racers, the getaway car and the police, in " << scene;
+    }
 }
 
 }  // namespace

@@ -48,11 +48,12 @@ Pelto_GameplayManager& AddDrivingModes(PlayerCar car, Town::Hour hour) {
     root.Add<Pelto_SceneManager>();
     Pelto_GameplayManager& controller = AddController(root, car, hour);
 
-    const MissionBoard board(root);
+    const bool night = hour == Town::Hour::Night;
+    const MissionBoard board(root, night);
     AddRaces(board);
     AddErrands(board);
     AddShowroomMarker(root);
-    AddPolice(root);
+    AddPolice(root, night);
 
     Pelto_UI_Manager& hud = AddMissionHud();
     AddMinimap(root, hud);

@@ -13,7 +13,6 @@
 #include "driving_modes/missions/Pelto_MissionObjective_TrailblazerItem.h"
 #include "driving_modes/missions/Pelto_MissionPlaces.h"
 #include "vehicle/core/Zelk_CarController.h"
-#include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 
 using namespace engine;
@@ -99,9 +98,9 @@ void AddPursuit(const MissionBoard& board) {
     AddBlockLoop(*mission.waypointPath);
 
     Object& getaway = mission.Owner().AddChild("Target Car");
-    const ComputerCar built =
-        BuildComputerCar(getaway, {.kind = Models::CarKind::Coupe, .paint = Color::Hex(0x23262d), .topSpeed = 80});
-    built.vehicle.car.Lights()->lowBeamHeadlights = true;
+    BuildComputerCar(
+        getaway,
+        {.kind = Models::CarKind::Coupe, .paint = Color::Hex(0x23262d), .topSpeed = 80, .headlights = board.Night()});
     auto& target = getaway.Add<Pelto_MissionObjective_Pursuit_Vehicle>();
     // Enough that a hard ram tells, and a handful of them wreck it.
     target.damageMP = 30;

@@ -9,10 +9,10 @@ using namespace engine;
 
 namespace Tavrin::Content {
 
-MissionBoard::MissionBoard(Object& root)
+MissionBoard::MissionBoard(Object& root, bool night)
     : _missions(root.AddChild("Missions").Add<Pelto_MissionObjectiveManager>()),
       _markers(root.AddChild("Mission Markers").Add<Pelto_MarkerManager>()),
-      _positions(root.AddChild("Mission Positions").Add<Pelto_MissionObjectivePositionsManager>()) {}
+      _positions(root.AddChild("Mission Positions").Add<Pelto_MissionObjectivePositionsManager>()), _night(night) {}
 
 void MissionBoard::Translate(APelto_Mission& mission, std::string_view startInfo) {
     using Localization::LocaleOr;

@@ -8,8 +8,11 @@ namespace Tavrin::Content {
 /// A scene's registries of missions, markers and positions, through which its missions are authored.
 class MissionBoard {
 public:
-    /// Creates the three registries under `root`.
-    explicit MissionBoard(engine::Object& root);
+    /// Creates the three registries under `root`, for missions played at night or by day.
+    MissionBoard(engine::Object& root, bool night);
+
+    /// Whether the missions' cars drive with their headlights on.
+    bool Night() const { return _night; }
 
     /// An inactive mission, with its texts in the player's language. `startInfo` is a localization key.
     template <class Objective>
@@ -28,6 +31,7 @@ private:
     Pelto_MissionObjectiveManager& _missions;
     Pelto_MarkerManager& _markers;
     Pelto_MissionObjectivePositionsManager& _positions;
+    bool _night;
 };
 
 }  // namespace Tavrin::Content

@@ -8,7 +8,6 @@
 #include "driving_modes/missions/Pelto_CopsManager.h"
 #include "driving_modes/missions/Pelto_RepairStation.h"
 #include "vehicle/core/Zelk_CarController.h"
-#include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle_control/ai/Zelk_AI.h"
 
 using namespace engine;
@@ -21,15 +20,15 @@ constexpr float Kerbside = 6.2f;  ///< metres right of the centre line, clear of
 /// Where each waits: by the long straight of Lower Avenue, north of the workshop, and on Park Street.
 const std::array<Pose, 2> Posts{Town::Roads()[8].PoseAt(150, Kerbside), Town::Roads()[2].PoseAt(60, Kerbside)};
 
-void AddCop(Object& registry, Pose post, int number) {
+void AddCop(Object& registry, Pose post, int number, bool night) {
     Object& root = registry.AddChild("Police Car " + ToText(number));
     const ComputerCar built =
         BuildComputerCar(root, {.kind = Models::CarKind::Police,
                                 .topSpeed = 90,
                                 .driverFigures = {"vehicles/computer_driver.json", "vehicles/police_driver.json"},
-                                .levelOfDetail = false});
+                                .levelOfDetail = false,
+                                .headlights = night});
     built.driver.behaviour = Zelk_AI::BehaviourType::ChaseTarget;
-    built.vehicle.car.Lights()->lowBeamHeadlights = true;
     auto& cop = root.Add<Pelto_AI_Cop>();
     cop.SetUp();
     root.SetPose(post.position, post.rotation);
@@ -45,10 +44,10 @@ void AddRepairStation(Object& root) {
 
 }  // namespace
 
-void AddPolice(Object& root) {
+void AddPolice(Object& root, bool night) {
     Object& registry = root.AddChild("Police");
     for (int i = 0; i < std::ssize(Posts); ++i)
-        AddCop(registry, Posts[std::size_t(i)], i + 1);
+        AddCop(registry, Posts[std::size_t(i)], i + 1, night);
     registry.Add<Pelto_CopsManager>();
     AddRepairStation(root);
 }

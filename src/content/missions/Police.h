@@ -6,7 +6,8 @@ class Object;
 
 namespace Tavrin::Content {
 
-/// Two police cars waiting at the roadside, under their registry, and the repair station.
-void AddPolice(engine::Object& root);
+/// Two police cars waiting at the roadside, under their registry, with their headlights on at `night`, and the repair
+/// station.
+void AddPolice(engine::Object& root, bool night);
 
 }  // namespace Tavrin::Content

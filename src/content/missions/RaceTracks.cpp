@@ -9,7 +9,6 @@
 #include "driving_modes/routes/RaceRouteToZelkWaypointsApplier.h"
 #include "engine/storage/AssetFiles.h"
 #include "vehicle/core/Zelk_CarController.h"
-#include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle_control/ai/Zelk_AIWaypointsContainer.h"
 
 using namespace engine;
@@ -60,7 +59,8 @@ RaceTracks::RaceTracks() : _root(Object::Create("Race Tracks")), _graph(TownGrap
 }
 
 void RaceTracks::Equip(Pelto_MissionObjective_Race& race, const Opponents& opponents,
-                       Pelto_MissionObjectivePosition& playerStart, Pelto_MissionObjectivePosition& enemyStart) const {
+                       Pelto_MissionObjectivePosition& playerStart, Pelto_MissionObjectivePosition& enemyStart,
+                       bool night) const {
     Object& route = _root.AddChild(race.Name() + " Route");
     race.waypointPath = route.Add<Zelk_AIWaypointsContainer>();
 
@@ -74,13 +74,14 @@ void RaceTracks::Equip(Pelto_MissionObjective_Race& race, const Opponents& oppon
     applier._finisherGroundLayerMask = LayerMask::Of(Layers::Default);
 
     for (const Opponents::Car& car : opponents.cars) {
-        const ComputerCarDescription description{.kind = car.kind, .paint = car.paint, .topSpeed = opponents.topSpeed};
+        const ComputerCarDescription description{
+            .kind = car.kind, .paint = car.paint, .topSpeed = opponents.topSpeed, .headlights = night};
         BuildRacer(race.Owner().AddChild("Racer"), description).waypointPath = race.waypointPath;
     }
 }
 
 APelto_Vehicle& BuildRacer(Object& root, const ComputerCarDescription& description) {
-    BuildComputerCar(root, description).vehicle.car.Lights()->lowBeamHeadlights = true;
+    BuildComputerCar(root, description);
     return root.Add<Pelto_MissionObjective_Race_Vehicle>();
 }
 

@@ -27,9 +27,11 @@ class RaceTracks {
 public:
     RaceTracks();
 
-    /// Gives a race its racers, and a new route through the town for each of its starts.
+    /// Gives a race its racers, with their headlights on at `night`, and a new route through the town for each of its
+    /// starts.
     void Equip(Pelto_MissionObjective_Race& race, const Opponents& opponents,
-               Pelto_MissionObjectivePosition& playerStart, Pelto_MissionObjectivePosition& enemyStart) const;
+               Pelto_MissionObjectivePosition& playerStart, Pelto_MissionObjectivePosition& enemyStart,
+               bool night) const;
 
 private:
     engine::Object& _root;

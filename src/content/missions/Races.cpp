@@ -40,7 +40,7 @@ void AddRace(const MissionBoard& board, const RaceTracks& tracks, const RaceEntr
     auto& playerStart = board.AddPosition(entry.id + "_Player", Town::Places::FreeDriveStart());
     auto& enemyStart = board.AddPosition(entry.id + "_Enemy", Town::Places::FreeDriveStart());
     race.transportToThisLocation = playerStart;
-    tracks.Equip(race, entry.opponents, playerStart, enemyStart);
+    tracks.Equip(race, entry.opponents, playerStart, enemyStart, board.Night());
 
     board.AddMarker(entry.id, race,
                     {.at = markerPose, .icon = "flag-checkered", .title = entry.title, .color = entry.color});

@@ -8,6 +8,7 @@
 #include "vehicle/core/Zelk_Behavior.h"
 #include "vehicle/core/Zelk_CarController.h"
 #include "vehicle/core/Zelk_Lod.h"
+#include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle_control/ai/Zelk_AI.h"
 #include "vehicle_control/ai/Zelk_AIDynamicObstacleAvoidance.h"
 
@@ -64,6 +65,7 @@ ComputerCar BuildComputerCar(Object& root, const ComputerCarDescription& descrip
     const BuiltVehicle vehicle = BuildRunningGear(root, model, description);
     AddBodywork(root, model, description.paint);
     BringToLife(vehicle, model.layout, LampDetail::Simple);
+    vehicle.car.Lights()->lowBeamHeadlights = description.headlights;
     if (description.levelOfDetail)
         vehicle.AddPart<Zelk_Lod>("Level Of Detail");
     return {vehicle, AddDriver(vehicle, model.layout, description.driverFigures)};

@@ -15,6 +15,8 @@ struct ComputerCarDescription {
     std::vector<std::string> driverFigures{"vehicles/computer_driver.json"};
     /// Off for a car that must stay whole while far away: the cheap form drops its repair.
     bool levelOfDetail = true;
+    /// Low beams on from the start. Like every car in town, a computer car drives with them after dark only.
+    bool headlights = false;
 };
 
 struct ComputerCar {

@@ -236,6 +236,8 @@ void World::Bury(Component& component) {
     NoteChange();
     component.EndLife();
     _destroyed.push_back(&component);
+    _goneTypes.push_back(component._type->index);
+    _gonePasses |= component._listedIn;
 }
 
 void World::Bury(Object& object) {
@@ -260,12 +262,20 @@ void World::FreeDestroyed() {
     if (_destroyed.empty())
         return;
     Coroutine::DropAbandoned();
-    for (std::vector<Component*>& components : _byType)
-        std::erase_if(components, IsGone);
-    for (auto& [sorted, joining] : _schedules) {
-        std::erase_if(sorted, IsGone);
-        std::erase_if(joining, IsGone);
+    // Only the lists that held something now gone are combed through.
+    std::ranges::sort(_goneTypes);
+    const auto [last, end] = std::ranges::unique(_goneTypes);
+    _goneTypes.erase(last, end);
+    for (const int index : _goneTypes)
+        std::erase_if(_byType[index], IsGone);
+    _goneTypes.clear();
+    for (int pass = 0; pass < PassCount; ++pass) {
+        if (_gonePasses & 1 << pass) {
+            std::erase_if(_schedules[pass].sorted, IsGone);
+            std::erase_if(_schedules[pass].joining, IsGone);
+        }
     }
+    _gonePasses = 0;
     std::erase_if(_starting, IsGone);
     for (const Tracked* tracked : std::exchange(_destroyed, {}))
         _owned.extract(tracked);

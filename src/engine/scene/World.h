@@ -83,6 +83,8 @@ private:
 
     std::unordered_map<const Tracked*, std::unique_ptr<Tracked>> _owned;
     std::vector<const Tracked*> _destroyed;
+    std::vector<int> _goneTypes;   ///< the classes of the components among them
+    std::uint8_t _gonePasses = 0;  ///< the callback lists that held any of them
     std::vector<std::vector<Component*>> _byType;
     std::array<Schedule, PassCount> _schedules;
     std::vector<Component*> _starting;

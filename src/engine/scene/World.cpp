@@ -74,8 +74,8 @@ void World::Refresh(Component& component) {
         component.StopRoutines();
 }
 
-void World::Enable(Component& component) {
-    if (std::exchange(component._live, true))
+void World::Relist(Component& component) {
+    if (!component._live || component._resting)
         return;
     const ComponentType& type = *component._type;
     const bool wanted[PassCount] = {type.hasPhysicsStep, type.hasFrame, type.hasLateFrame};
@@ -85,6 +85,12 @@ void World::Enable(Component& component) {
             _schedules[pass].joining.push_back(&component);
         }
     }
+}
+
+void World::Enable(Component& component) {
+    if (std::exchange(component._live, true))
+        return;
+    Relist(component);
     if (!component._started)
         _starting.push_back(&component);
     Call(component, &Component::OnEnable);
@@ -129,10 +135,10 @@ void World::Run(Pass pass) {
         joining.clear();
     }
 
-    // Those that have been disabled drop out of the list on the way.
+    // Those that have been disabled or gone to rest drop out of the list on the way.
     auto kept = sorted.begin();
     for (Component* component : sorted) {
-        if (!component->_live) {
+        if (!component->_live || component->_resting) {
             component->_listedIn &= ~(1 << pass);
             continue;
         }

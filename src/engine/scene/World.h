@@ -27,6 +27,8 @@ public:
     void Hold() { ++_holds; }
     void Release();
 
+    /// Puts a live component back in the callback lists that it has left.
+    void Relist(Component& component);
     void RunStarts();
     void Run(Pass pass);
     void TellPause(bool paused);

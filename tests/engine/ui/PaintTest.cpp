@@ -270,6 +270,28 @@ TEST_F(CanvasPaint, LettersStandUprightOnTheScreenAndInTheWorld) {
     EXPECT_EQ(LeansUpAndLeft(picture, Colors::Green), std::pair(true, true));
 }
 
+/// See-through layers laid on `behind` in turn.
+Color Layered(Color behind, std::initializer_list<Color> layers) {
+    for (const Color& layer : layers)
+        behind = Lerp(behind, layer.WithAlpha(1), layer.a);
+    return behind;
+}
+
+struct PixelCase {
+    const char* where;
+    glm::ivec2 pixel;
+    Color expected;
+};
+
+void ExpectPixels(const Picture& picture, std::span<const PixelCase> cases) {
+    for (const auto& [where, pixel, expected] : cases) {
+        const Color seen = picture.At(pixel.x, pixel.y);
+        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
+        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
+        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
+    }
+}
+
 TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     const Window window({.offscreen = true});
     Graphics::SetDrawsEveryFrame(false);
@@ -280,27 +302,13 @@ TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     image.color = Color(0, 0, 1, 0.5f);
     image.shape = {.radius = 8, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.5f)};
     const Picture picture = Graphics::Capture();
-    const auto layered = [&](std::initializer_list<Color> layers) {
-        Color seen = behind;
-        for (const Color& layer : layers)
-            seen = Lerp(seen, layer.WithAlpha(1), layer.a);
-        return seen;
-    };
-    const struct {
-        const char* where;
-        glm::ivec2 pixel;
-        Color expected;
-    } cases[] = {
+    const auto layered = [&](std::initializer_list<Color> layers) { return Layered(behind, layers); };
+    const PixelCase cases[] = {
         {"in the band", {150, 101}, layered({image.color, image.shape.outline.WithAlpha(0.25f)})},
         {"inside", {150, 150}, layered({image.color})},
         {"outside", {150, 96}, behind},
     };
-    for (const auto& [where, pixel, expected] : cases) {
-        const Color seen = picture.At(pixel.x, pixel.y);
-        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
-        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
-        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
-    }
+    ExpectPixels(picture, cases);
 }
 
 // A band with an outline is one surface: where its outer edge half covers a pixel, half of the two colours laid on
@@ -317,30 +325,16 @@ TEST_F(CanvasPaint, ABandWithAnOutlineFadesAtItsEdgeAsOneSurface) {
     image.shape = {.radius = 8, .hollow = 20, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.9f)};
     const Color outline = image.shape.outline.WithAlpha(image.shape.outline.a * image.color.a);
     const Picture picture = Graphics::Capture();
-    const auto layered = [&](std::initializer_list<Color> layers) {
-        Color seen = behind;
-        for (const Color& layer : layers)
-            seen = Lerp(seen, layer.WithAlpha(1), layer.a);
-        return seen;
-    };
+    const auto layered = [&](std::initializer_list<Color> layers) { return Layered(behind, layers); };
     const Color both = layered({image.color, outline});
-    const struct {
-        const char* where;
-        glm::ivec2 pixel;
-        Color expected;
-    } cases[] = {
+    const PixelCase cases[] = {
         {"half over the edge", {150, 100}, Lerp(behind, both, 0.5f)},
         {"in the outline", {150, 102}, both},
         {"in the band", {150, 110}, layered({image.color})},
         {"in the hole", {150, 150}, behind},
         {"outside", {150, 97}, behind},
     };
-    for (const auto& [where, pixel, expected] : cases) {
-        const Color seen = picture.At(pixel.x, pixel.y);
-        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
-        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
-        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
-    }
+    ExpectPixels(picture, cases);
 }
 
 /// How far a point lies outside a rectangle with rounded corners; below 0 inside.

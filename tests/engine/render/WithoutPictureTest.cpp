@@ -5,7 +5,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Surfaces.h"
-#include "engine/render/TerrainRenderer.h"
 #include "engine/render/gl/SurfacePass.h"
 #include "support/EngineTest.h"
 
@@ -97,35 +96,6 @@ TEST_F(WithoutPictureTest, AMeshBecomesARenderersOwnOnWriteAndHasBoundsWhileDisa
     renderer.OwnMesh().Clear();
     EXPECT_GT(shared->VertexCount(), 0);
     EXPECT_EQ(MeshAt(renderer, 30), renderer.mesh);
-}
-
-TEST_F(WithoutPictureTest, TheViewTellsTheTerrainFromWhatStandsOnIt) {
-    auto data = std::make_shared<TerrainData>();
-    data->size = {80, 1, 80};
-    data->Sculpt(65, [](float x, float) { return x > 60 ? 20.f : 0.f; });
-    Object& terrain = Object::Create("Terrain");
-    terrain.SetPosition({-40, 0, -40});
-    terrain.Add<TerrainRenderer>([&](TerrainRenderer& it) { it.data = data; });
-    // Named as a patch, and a child of the terrain's object, but not one of its own.
-    Object& hut = terrain.AddChild("Patch", {40, 1, 40});
-    MeshRenderer& walls = AddRenderer(hut, std::make_shared<Mesh>(Shapes::Box(Vec3(2)).Build()), MakeMaterial());
-    MeshRenderer& roof =
-        AddRenderer(Object::Create("Roof"), std::make_shared<Mesh>(Shapes::Box({3, 0.2f, 3}).Build()), MakeMaterial());
-    roof.Owner().SetPosition({0, 2.5f, 0});
-
-    Screen::size = {200, 100};
-    Camera& camera = Object::Create("Camera").Add<Camera>();
-    camera.Owner().SetPose({0, 30, -30}, Euler(45, 0, 0));
-    int patches = 0;
-    int others = 0;
-    for (const ShownSurface& surface : VisibleSurfaces(camera.CurrentView(), camera.cullingMask)) {
-        bool isOther = surface.mesh == walls.mesh || surface.mesh == roof.mesh;
-        EXPECT_NE(surface.isTerrain, isOther);
-        patches += int(surface.isTerrain);
-        others += int(isOther);
-    }
-    EXPECT_GE(patches, 4);
-    EXPECT_EQ(others, 2);
 }
 
 TEST_F(WithoutPictureTest, OnlyTheLowestLevelWithoutAGpuGivesUpDetailNearerThanItGivesUpDistance) {

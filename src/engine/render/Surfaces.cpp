@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/render/Quality.h"
+#include "engine/render/TerrainRenderer.h"
 
 #include <unordered_map>
 
@@ -145,6 +146,9 @@ void AppendSurfaces(const MeshRenderer& renderer, float distance, std::vector<Sh
     if (!mesh)
         return;
     Bounds bounds = renderer.WorldBounds();
+    const Object* parent = renderer.Owner().Parent();
+    const TerrainRenderer* terrain = parent ? parent->Get<TerrainRenderer>() : nullptr;
+    bool isTerrain = terrain && terrain->Draws(renderer);
     for (int slot = 0; slot < std::min(mesh->SubMeshCount(), renderer.MaterialCount()); ++slot) {
         if (!renderer.materials[slot] || mesh->SubMeshAt(slot).count == 0)
             continue;
@@ -154,7 +158,8 @@ void AppendSurfaces(const MeshRenderer& renderer, float distance, std::vector<Sh
                             .toWorld = renderer.Owner().WorldMatrix(),
                             .bounds = bounds,
                             .distance = distance,
-                            .receiveShadows = renderer.receiveShadows});
+                            .receiveShadows = renderer.receiveShadows,
+                            .isTerrain = isTerrain});
     }
 }
 

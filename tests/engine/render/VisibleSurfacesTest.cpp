@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Quality.h"
 #include "engine/render/Surfaces.h"
+#include "engine/render/TerrainRenderer.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -124,6 +125,34 @@ TEST_F(VisibleSurfacesTest, ASubmeshThatShowsTheBacksOfAllItsFacesIsLeftOut) {
     const std::vector<ShownSurface> afterTurning = VisibleSurfaces(camera.CurrentView(), camera.cullingMask);
     ASSERT_EQ(afterTurning.size(), 1u);
     EXPECT_EQ(afterTurning.front().part.start, 6u);
+}
+
+TEST_F(VisibleSurfacesTest, TheViewTellsTheTerrainFromWhatStandsOnIt) {
+    auto data = std::make_shared<TerrainData>();
+    data->size = {80, 1, 80};
+    data->Sculpt(65, [](float x, float) { return x > 60 ? 20.f : 0.f; });
+    Object& terrain = Object::Create("Terrain");
+    terrain.SetPosition({-40, 0, -40});
+    terrain.Add<TerrainRenderer>([&](TerrainRenderer& it) { it.data = data; });
+    // Named as a patch, and a child of the terrain's object, but not one of its own.
+    Object& hut = terrain.AddChild("Patch", {40, 1, 40});
+    const MeshRenderer& walls = AddBox(hut, Vec3(2));
+    const MeshRenderer& roof = AddBox(Object::Create("Roof"), {3, 0.2f, 3});
+    roof.Owner().SetPosition({0, 2.5f, 0});
+
+    Screen::size = {200, 100};
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.Owner().SetPose({0, 30, -30}, Euler(45, 0, 0));
+    int patches = 0;
+    int others = 0;
+    for (const ShownSurface& surface : VisibleSurfaces(camera.CurrentView(), camera.cullingMask)) {
+        bool isOther = surface.mesh == walls.mesh || surface.mesh == roof.mesh;
+        EXPECT_NE(surface.isTerrain, isOther);
+        patches += int(surface.isTerrain);
+        others += int(isOther);
+    }
+    EXPECT_GE(patches, 4);
+    EXPECT_EQ(others, 2);
 }
 
 }  // namespace

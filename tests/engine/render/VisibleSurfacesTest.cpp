@@ -44,14 +44,17 @@ TEST_F(VisibleSurfacesTest, ARoomLeavesOutWhatWasBroughtInForAViewerFarOutside) 
 
     Camera& camera = Object::Create("Camera").Add<Camera>();
     const struct {
+        bool software;
         int level;
-        float away;  ///< metres along the door's way from the box
+        float away;  ///< metres along the door's way from the box, beyond the reach of the level's draw distances
         bool carriedInShows;
-    } cases[] = {{1, -9.5f, true}, {1, 19, true}, {1, 21, false}, {0, 11, true}, {0, 13, false}};
+    } cases[] = {{false, 1, -29.5f, true}, {false, 1, -1, true}, {false, 1, 1, false}, {false, 0, -1, true},
+                 {false, 0, 1, false},     {true, 1, -1, true},  {true, 0, -1, true},  {true, 0, 1, false}};
     for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.level << " " << each.away);
+        SCOPED_TRACE(testing::Message() << each.software << " " << each.level << " " << each.away);
+        Quality::SetSoftwareRenderer(each.software);
         Quality::SetLevel(each.level);
-        const Vec3 eye = garage.PointToWorld({0, 2, 5 + each.away});
+        const Vec3 eye = garage.PointToWorld({0, 2, 5 + 20 * Quality::Current().reach + each.away});
         camera.Owner().SetPose(eye, LookRotation(garage.PointToWorld({0, 2, 0}) - eye));
         const std::vector<ShownSurface> shown = VisibleSurfaces(camera.CurrentView(), camera.cullingMask);
         const auto shows = [&](const MeshRenderer& renderer) { return Shows(shown, renderer); };
@@ -60,6 +63,7 @@ TEST_F(VisibleSurfacesTest, ARoomLeavesOutWhatWasBroughtInForAViewerFarOutside) 
         EXPECT_TRUE(shows(stickingOut));
         EXPECT_TRUE(shows(besideIt));
     }
+    Quality::SetSoftwareRenderer(false);
 }
 
 /// Two squares side by side in one mesh, the first turned towards +z and the second away from it, each a submesh.

@@ -102,7 +102,11 @@ void Object::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 Object::PointToLocal(Vec3 world) const {
-    Vec3 point = Inverse(_localRotation) * ((_parent ? _parent->PointToLocal(world) : world) - _localPosition);
+    Vec3 point = (_parent ? _parent->PointToLocal(world) : world) - _localPosition;
+    // Most objects that only group others are not turned, and undoing no turn would change nothing but perhaps the
+    // sign of a zero, at the cost of four divisions.
+    if (_localRotation.w != 1 || _localRotation.x != 0 || _localRotation.y != 0 || _localRotation.z != 0)
+        point = Inverse(_localRotation) * point;
     if (_localScale == Vec3(1))
         return point;  // most objects are unscaled, and a division costs more than the rest
     for (int axis = 0; axis < 3; ++axis)

@@ -236,6 +236,23 @@ TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {
     EXPECT_TRUE(IsFinite(object.Position()));
 }
 
+// A turn is undone however small it is, so that even a point far off lands where it was; unturned parents pass points
+// through as they are.
+TEST_F(Objects, MapWorldPointsBackThroughTurnedAndUnturnedParents) {
+    for (const Quat& turn : {Quat(), Euler(0, 90, 0), Euler(0, 0.01f, 0), Euler(30, -45, 10)}) {
+        Object& group = Object::Create("Group");
+        group.SetPosition({3, 0, 0});
+        Object& turned = group.AddChild("Turned");
+        turned.SetLocalPose({0, 1, 0}, turn);
+        turned.SetLocalScale(Vec3(2));
+        Object& leaf = turned.AddChild("Leaf", {1, 0, 0});
+        for (const Vec3& local : {Vec3(), Vec3(1, 2, 3), Vec3(1000, 0, 0)})
+            EXPECT_THAT(leaf.PointToLocal(leaf.PointToWorld(local)), IsNear(local, 1e-3f))
+                << "turned by " << turn.x << " " << turn.y << " " << turn.z << " " << turn.w;
+        group.DestroyNow();
+    }
+}
+
 // Moves reach children that were looked at, whichever way they came and went, and the listeners that stay.
 TEST_F(Objects, FollowTheirParentsAfterChildrenComeAndGo) {
     Object& parent = Object::Create("P");

@@ -1,10 +1,12 @@
 #include "engine/core/Text.h"
 #include "tour/Tour.h"
+#include "vehicle/core/Zelk.h"
 #include "vehicle_control/camera/Zelk_Camera.h"
 
 namespace {
 
-/// The saloon on the proving ground, seen through each of the camera's modes while it pulls away.
+/// The saloon on the proving ground, seen through each of the camera's modes while it pulls away, then with the touch
+/// steering wheel.
 const tour::Chapter Driving("driving", [](tour::Tourist& player) {
     player.Start({.scene = "ProvingGround"});
     player.Wait(1.5f);
@@ -17,6 +19,10 @@ const tour::Chapter Driving("driving", [](tour::Tourist& player) {
         player.Wait(1.2f);
         player.Photograph(engine::ToText(Zelk_Camera::Active()->cameraMode));
     }
+
+    Zelk::SetMobileController(Zelk_Settings::MobileController::SteeringWheel);
+    player.Wait(0.5f);
+    player.Photograph("touch-wheel");
 });
 
 /// The same by keys: the pedals give way to the keys' names.

@@ -73,9 +73,11 @@ private:
 void AddPicture(Pelto_UI_Manager& hud, const Camera& camera) {
     Object& driving = hud.Owner().Descendant("While Driving");
     Object& frame = ui::AddBox(driving, "Minimap", Inset(Anchor::TopRight, MinimapShift, Vec2(MinimapSize)));
-    AddSurface(frame, Tone::Glass);
-    ui::Image& picture = AddShape(frame, "Picture", {.anchor = Anchor::Fill, .size = Vec2(-12)}, engine::Colors::White,
-                                  {.radius = Metrics::Radius - 6});
+    // The picture is opaque: the glass is only the band round it, and fades out under the picture's edge.
+    constexpr float Inset = 6;
+    AddSurface(frame, Tone::Glass).shape.hollow = Inset + 2;
+    ui::Image& picture = AddShape(frame, "Picture", {.anchor = Anchor::Fill, .size = Vec2(-2 * Inset)},
+                                  engine::Colors::White, {.radius = Metrics::Radius - Inset});
     picture.sprite.texture = camera.targetTexture;
     frame.Add<FollowsDaylight>().picture = picture;
 }

@@ -150,6 +150,10 @@ std::optional<float> Advance(Typeface typeface, char32_t character) {
     return entry->second;
 }
 
+float Margin(Typeface typeface) {
+    return float(Spread) / float(typeface == Typeface::Icons ? IconTexels : LetterTexels);
+}
+
 const Glyph& GlyphOf(Typeface typeface, char32_t character) {
     Font& font = Library::Get().Open(typeface);
     const auto [entry, isNew] = font.glyphs.try_emplace(character);

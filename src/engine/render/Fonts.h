@@ -15,6 +15,8 @@ struct Glyph {
     Rect bounds;  ///< from the pen's place on the baseline, with the margin over which the distance falls off
 };
 
+/// The width of the margin round a glyph's picture, over which its distance falls off to nothing.
+float Margin(Typeface typeface);
 /// None when the font lacks the character.
 std::optional<float> Advance(Typeface typeface, char32_t character);
 /// Draws it into the atlas on first use.

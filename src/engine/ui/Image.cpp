@@ -62,7 +62,9 @@ public:
             AddTriangle(_last->first, _last->first + i - 1, _last->first + i);
     }
 
-    void AddTo(std::vector<ShapePiece>& pieces) { pieces.push_back({std::move(_vertices), std::move(_indices)}); }
+    void AddTo(std::vector<ShapePiece>& pieces) {
+        pieces.push_back({.vertices = std::move(_vertices), .indices = std::move(_indices), .placed = {}});
+    }
 
 private:
     /// How a contour's points are coloured.
@@ -166,16 +168,23 @@ void AddBand(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float 
     contours.AddTo(pieces);
 }
 
-/// A filled shape with an outline laid over its edge, in one mesh: the edge is drawn once, in the two colours blended.
-void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float radius, float width,
-                     Color outline, Color fill, float shade) {
+/// A filled shape, or with `hollow` a band of it, with an outline laid over its edge, in one mesh: the edge is drawn
+/// once, in the two colours blended, and fades as a whole.
+void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, Color outline,
+                     Color fill) {
     const float blur = pixelSize / 2;
-    Contours contours(area, radius, pixelSize / 3);
-    contours.Add(-blur, fill.WithAlpha(0), shade, 0, outline.WithAlpha(0));
-    contours.Add(blur, fill, shade, 0, outline);
-    contours.Add(Max(width - blur, blur), fill, shade, 0, outline);
-    contours.Add(width + blur, fill, shade);
-    contours.FillLast();
+    const float width = shape.outlineWidth;
+    Contours contours(area, shape.radius, pixelSize / 3);
+    contours.Add(-blur, fill.WithAlpha(0), shape.shade, 0, outline.WithAlpha(0));
+    contours.Add(blur, fill, shape.shade, 0, outline);
+    contours.Add(Max(width - blur, blur), fill, shape.shade, 0, outline);
+    contours.Add(width + blur, fill, shape.shade);
+    if (shape.hollow > 0) {
+        contours.Add(shape.hollow - blur, fill, shape.shade);
+        contours.Add(shape.hollow + blur, fill.WithAlpha(0), shape.shade);
+    } else {
+        contours.FillLast();
+    }
     contours.AddTo(pieces);
 }
 
@@ -257,16 +266,18 @@ void Image::PaintShape(Painter& painter, Rect area) const {
             AddShadow(pieces, pixelSize, area, shape, color.a);
         const bool outlined = shape.outlineWidth > 0 && shape.outline.a * color.a >= Painter::Invisible;
         const Color outline = shape.outline.WithAlpha(shape.outline.a * color.a);
-        if (outlined && shape.hollow <= 0) {
-            AddOutlinedFill(pieces, pixelSize, area, shape.radius, shape.outlineWidth, outline, color, shape.shade);
+        // A band no wider than its outline is drawn in two layers.
+        const bool banded = shape.hollow > 0;
+        if (outlined && (!banded || shape.hollow - shape.outlineWidth >= 2 * pixelSize)) {
+            AddOutlinedFill(pieces, pixelSize, area, shape, outline, color);
         } else {
             AddBand(pieces, pixelSize, area, shape.radius, shape.hollow, color, shape.shade);
             if (outlined)
                 AddBand(pieces, pixelSize, area, shape.radius, shape.outlineWidth, outline, 1);
         }
     }
-    for (const ShapePiece& piece : pieces)
-        painter.Triangles({}, piece.vertices, piece.indices);
+    for (ShapePiece& piece : pieces)
+        painter.Triangles({}, piece.vertices, piece.indices, piece.placed);
 }
 
 void Image::PaintTexture(Painter& painter, Rect area) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Painter.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine::ui {
@@ -45,6 +46,7 @@ public:
     struct ShapePiece {
         std::vector<DrawVertex> vertices;
         std::vector<std::uint32_t> indices;
+        PlacedTriangles placed;
     };
 
 private:

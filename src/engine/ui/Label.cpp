@@ -37,13 +37,21 @@ float Label::WantedHeight(float width) const {
 }
 
 void Label::Paint(Painter& painter, Rect area) const {
+    const float reach = painter.TextReach();
     const bool same = _mesh && _mesh->text == _text && _mesh->style == _style && _mesh->area == area &&
-                      _mesh->color == color && _mesh->shadow == shadow && !_mesh->quads.PagesChanged();
+                      _mesh->color == color && _mesh->shadow == shadow && _mesh->reach == reach &&
+                      !_mesh->quads.PagesChanged();
     if (!same) {
-        _mesh = Mesh{.text = _text, .style = _style, .area = area, .color = color, .shadow = shadow, .quads = {}};
+        _mesh = Mesh{.text = _text,
+                     .style = _style,
+                     .area = area,
+                     .color = color,
+                     .shadow = shadow,
+                     .reach = reach,
+                     .quads = {}};
         if (shadow.a > 0)
             _mesh->quads.AddHalo(Layout(), area.min, shadow.WithAlpha(shadow.a * color.a));
-        _mesh->quads.AddText(Layout(), area.min, color);
+        _mesh->quads.AddText(Layout(), area.min, color, reach);
     }
     painter.Draw(_mesh->quads);
 }

@@ -45,6 +45,7 @@ private:
         Rect area;
         Color color;
         Color shadow;
+        float reach = 0;
         TextMesh quads;
     };
     /// Finding each letter's glyph costs more than drawing it: the quads are kept until one of their inputs changes.

@@ -36,14 +36,23 @@ Rect Moved(Rect rect, Vec2 offset) {
 /// Two triangles over corners that go round a quad from its lower left.
 constexpr std::array<std::uint32_t, 6> QuadIndices = {0, 1, 2, 0, 2, 3};
 
-/// The quads of a text's letters that have pictures, each given as the style, area, texture area and colour.
+/// The quads of a text's letters that have pictures, each given as the style, area, texture area and colour. A
+/// letter's edge fades out within a pixel, well inside the margin of its picture: the quad is cut to `reach` beyond
+/// its outline, so that no pixel is shaded that would show nothing.
 template <class AddQuad>
-void AddLetters(const TextLayout& layout, Vec2 corner, Color color, AddQuad add) {
+void AddLetters(const TextLayout& layout, Vec2 corner, Color color, float reach, AddQuad add) {
     for (const TextLayout::Letter& letter : layout.letters) {
         const Fonts::Glyph& glyph = Fonts::GlyphOf(letter.typeface, letter.character);
-        if (glyph.page)
-            add(DrawList::Style{.texture = glyph.page, .distanceField = true}, Moved(letter.Bounds(), corner), glyph.uv,
-                letter.Ink(color));
+        if (!glyph.page)
+            continue;
+        Rect area = Moved(letter.Bounds(), corner);
+        Rect uv = glyph.uv;
+        if (const float cut = Fonts::Margin(letter.typeface) * letter.size - reach; cut > 0) {
+            const Vec2 share = cut / area.Size() * uv.Size();
+            area = {area.min + cut, area.max - cut};
+            uv = {uv.min + share, uv.max - share};
+        }
+        add(DrawList::Style{.texture = glyph.page, .distanceField = true}, area, uv, letter.Ink(color));
     }
 }
 
@@ -74,7 +83,10 @@ Painter::Cut::Cut(Painter& painter, Rect area) : Cut(painter, area.min, {1, 0}) 
     painter.AddPlane(area.max, {0, -1});
 }
 
-Painter::Painter(DrawList& list, float pixelsPerWorldUnit) : _list(list), _pixelsPerWorldUnit(pixelsPerWorldUnit) {}
+Painter::Painter(DrawList& list) : _list(list) {}
+
+Painter::Painter(DrawList& list, float pixelsPerWorldUnit)
+    : _list(list), _pixelsPerWorldUnit(pixelsPerWorldUnit), _onScreen(false) {}
 
 void Painter::PaintTree(const Object& root) {
     PaintObject(root, root.Parent() ? root.Parent()->WorldMatrix() : Mat4(), Colors::White);
@@ -116,13 +128,38 @@ float Painter::PixelSize() const {
     return 1 / (Length(Vec3(_matrix[0])) * _pixelsPerWorldUnit);
 }
 
+float Painter::TextReach() const {
+    // The fade reaches 0.6 of a pixel, as the distance is read: a whole one leaves the sampled texels unchanged.
+    constexpr float Reach = 1;
+    if (!_onScreen)
+        return Infinity;
+    const float exact = Reach / (Min(Length(Vec3(_matrix[0])), Length(Vec3(_matrix[1]))) * _pixelsPerWorldUnit);
+    // Up to a quarter of an octave, so that a label that grows or shrinks keeps its quads over most frames.
+    return std::exp2(std::ceil(std::log2(exact) * 4) / 4);
+}
+
 void Painter::Triangles(const DrawList::Style& style, std::span<const DrawVertex> given,
                         std::span<const std::uint32_t> indices) {
-    std::vector<DrawVertex>& vertices = _placed;
-    vertices.clear();
+    _placed.clear();
     for (const DrawVertex& vertex : given)
-        vertices.push_back({TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint});
+        _placed.push_back({TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint});
+    AddPlaced(style, _placed, indices);
+}
 
+void Painter::Triangles(const DrawList::Style& style, std::span<const DrawVertex> given,
+                        std::span<const std::uint32_t> indices, PlacedTriangles& placed) {
+    if (placed.matrix != _matrix || placed.tint != _tint || placed.vertices.size() != given.size()) {
+        placed.matrix = _matrix;
+        placed.tint = _tint;
+        placed.vertices.clear();
+        for (const DrawVertex& vertex : given)
+            placed.vertices.push_back({TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint});
+    }
+    AddPlaced(style, placed.vertices, indices);
+}
+
+void Painter::AddPlaced(const DrawList::Style& style, std::span<const DrawVertex> vertices,
+                        std::span<const std::uint32_t> indices) {
     bool whole = true;
     for (const Vec4& plane : _planes) {
         const auto kept = std::ranges::count_if(vertices, [&](const DrawVertex& it) { return SideOf(plane, it) >= 0; });
@@ -162,7 +199,7 @@ void Painter::Quad(const DrawList::Style& style, Rect area, Rect uv, Color color
 }
 
 void Painter::Text(const TextLayout& layout, Vec2 corner, Color color) {
-    AddLetters(layout, corner, color, [this](auto&&... quad) { Quad(quad...); });
+    AddLetters(layout, corner, color, TextReach(), [this](auto&&... quad) { Quad(quad...); });
 }
 
 void Painter::Halo(const TextLayout& layout, Vec2 corner, Color color) {
@@ -171,11 +208,11 @@ void Painter::Halo(const TextLayout& layout, Vec2 corner, Color color) {
 
 void Painter::Draw(const TextMesh& mesh) {
     for (const TextMesh::Run& run : mesh.runs)
-        Triangles(run.style, run.vertices, run.indices);
+        Triangles(run.style, run.vertices, run.indices, run.placed);
 }
 
-void TextMesh::AddText(const TextLayout& layout, Vec2 corner, Color color) {
-    AddLetters(layout, corner, color, [this](auto&&... quad) { AddQuad(quad...); });
+void TextMesh::AddText(const TextLayout& layout, Vec2 corner, Color color, float reach) {
+    AddLetters(layout, corner, color, reach, [this](auto&&... quad) { AddQuad(quad...); });
 }
 
 void TextMesh::AddHalo(const TextLayout& layout, Vec2 corner, Color color) {
@@ -188,7 +225,8 @@ bool TextMesh::PagesChanged() const {
 
 void TextMesh::AddQuad(const DrawList::Style& style, Rect area, Rect uv, Color color) {
     if (runs.empty() || runs.back().style != style)
-        runs.push_back({.style = style, .pageVersion = style.texture->Version(), .vertices = {}, .indices = {}});
+        runs.push_back(
+            {.style = style, .pageVersion = style.texture->Version(), .vertices = {}, .indices = {}, .placed = {}});
     Run& run = runs.back();
     const auto first = std::uint32_t(run.vertices.size());
     for (const std::uint32_t index : QuadIndices)

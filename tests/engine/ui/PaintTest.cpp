@@ -270,6 +270,28 @@ TEST_F(CanvasPaint, LettersStandUprightOnTheScreenAndInTheWorld) {
     EXPECT_EQ(LeansUpAndLeft(picture, Colors::Green), std::pair(true, true));
 }
 
+/// See-through layers laid on `behind` in turn.
+Color Layered(Color behind, std::initializer_list<Color> layers) {
+    for (const Color& layer : layers)
+        behind = Lerp(behind, layer.WithAlpha(1), layer.a);
+    return behind;
+}
+
+struct PixelCase {
+    const char* where;
+    glm::ivec2 pixel;
+    Color expected;
+};
+
+void ExpectPixels(const Picture& picture, std::span<const PixelCase> cases) {
+    for (const auto& [where, pixel, expected] : cases) {
+        const Color seen = picture.At(pixel.x, pixel.y);
+        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
+        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
+        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
+    }
+}
+
 TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     const Window window({.offscreen = true});
     Graphics::SetDrawsEveryFrame(false);
@@ -280,27 +302,39 @@ TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     image.color = Color(0, 0, 1, 0.5f);
     image.shape = {.radius = 8, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.5f)};
     const Picture picture = Graphics::Capture();
-    const auto layered = [&](std::initializer_list<Color> layers) {
-        Color seen = behind;
-        for (const Color& layer : layers)
-            seen = Lerp(seen, layer.WithAlpha(1), layer.a);
-        return seen;
-    };
-    const struct {
-        const char* where;
-        glm::ivec2 pixel;
-        Color expected;
-    } cases[] = {
+    const auto layered = [&](std::initializer_list<Color> layers) { return Layered(behind, layers); };
+    const PixelCase cases[] = {
         {"in the band", {150, 101}, layered({image.color, image.shape.outline.WithAlpha(0.25f)})},
         {"inside", {150, 150}, layered({image.color})},
         {"outside", {150, 96}, behind},
     };
-    for (const auto& [where, pixel, expected] : cases) {
-        const Color seen = picture.At(pixel.x, pixel.y);
-        EXPECT_NEAR(seen.r, expected.r, 0.02f) << where;
-        EXPECT_NEAR(seen.g, expected.g, 0.02f) << where;
-        EXPECT_NEAR(seen.b, expected.b, 0.02f) << where;
-    }
+    ExpectPixels(picture, cases);
+}
+
+// A band with an outline is one surface: where its outer edge half covers a pixel, half of the two colours laid on
+// each other shows, rather than half of each laid on the other.
+TEST_F(CanvasPaint, ABandWithAnOutlineFadesAtItsEdgeAsOneSurface) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    const Color behind = Graphics::Capture().At(10, 10);
+
+    // 100 x 100 from (100, 100.5), a band of 20 with an outline of 4 along its edge.
+    image.Owner().Require<Box>().SetAnchoredPosition({100, 100.5f});
+    image.color = Color(0, 0, 1, 0.9f);
+    image.shape = {.radius = 8, .hollow = 20, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.9f)};
+    const Color outline = image.shape.outline.WithAlpha(image.shape.outline.a * image.color.a);
+    const Picture picture = Graphics::Capture();
+    const auto layered = [&](std::initializer_list<Color> layers) { return Layered(behind, layers); };
+    const Color both = layered({image.color, outline});
+    const PixelCase cases[] = {
+        {"half over the edge", {150, 100}, Lerp(behind, both, 0.5f)},
+        {"in the outline", {150, 102}, both},
+        {"in the band", {150, 110}, layered({image.color})},
+        {"in the hole", {150, 150}, behind},
+        {"outside", {150, 97}, behind},
+    };
+    ExpectPixels(picture, cases);
 }
 
 /// How far a point lies outside a rectangle with rounded corners; below 0 inside.
@@ -403,6 +437,53 @@ TEST_F(CanvasPaint, WhatSharesNoPixelSharesDrawsAndWhatOverlapsKeepsItsOrder) {
     EXPECT_EQ(CountOf(picture, Colors::Red, {{600, 100}, {800, 300}}), 0);
     // The first two panels, both letters, and the cover.
     EXPECT_EQ(Graphics::LastStatistics().drawCalls - bare, 3);
+}
+
+// A letter's quad is cut to a pixel beyond its outline, for every size: the letters look as they would with the
+// whole margin of their pictures, on fewer pixels.
+TEST_F(CanvasPaint, ALetterCutToItsFadeLooksAsWithItsWholeMargin) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    image.SetEnabled(false);
+    TextMesh mesh;
+    Graphics::DrawingOverlay.Add(&root, [&](DrawList& list) { Painter(list).Draw(mesh); });
+    const auto area = [](const TextMesh& text) {
+        float sum = 0;
+        for (const TextMesh::Run& run : text.runs) {
+            for (std::size_t i = 0; i < run.vertices.size(); i += 4)
+                sum += (run.vertices[i + 2].position.x - run.vertices[i].position.x) *
+                       (run.vertices[i + 2].position.y - run.vertices[i].position.y);
+        }
+        return sum;
+    };
+
+    const struct {
+        float size;
+        Typeface typeface;
+        const char* text;
+        float fewerPixels;  ///< at least
+    } cases[] = {
+        {11, Typeface::Regular, "Lap 1/3 · 02:14.5 Ж", 0}, {18.5f, Typeface::Bold, "Wg@%&0Q jy", 0.03f},
+        {40, Typeface::Heavy, "ÅÉÑjy 1/3", 0.2f},          {150, Typeface::Italic, "fW", 0.3f},
+        {96, Typeface::Icons, "\U000F010B", 0.3f},
+    };
+    for (const auto& [size, typeface, text, fewerPixels] : cases) {
+        const TextLayout layout = TextLayout::Of(text, {.size = size, .typeface = typeface}, Vec2(1100, 600));
+        const Vec2 corner(60.3f, 80.6f);
+        mesh = {};
+        mesh.AddText(layout, corner, Color(1, 0.72f, 0.25f));
+        const float wholeArea = area(mesh);
+        const Picture whole = Graphics::Capture();
+        mesh = {};
+        mesh.AddText(layout, corner, Color(1, 0.72f, 0.25f), 1);
+        const Picture cut = Graphics::Capture();
+        EXPECT_LE(area(mesh), wholeArea * (1 - fewerPixels)) << size;
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.rgba.size(); ++i)
+            differing += std::abs(int(whole.rgba[i]) - int(cut.rgba[i])) > 1;
+        EXPECT_EQ(differing, 0) << size;
+    }
 }
 
 // A page gains the rows of a new glyph alone. What was drawn from it before stays as it was, and what the page holds

@@ -3,6 +3,15 @@
 #include "engine/scene/ComponentType.h"
 
 namespace engine {
+namespace {
+
+/// Without any turn, bit for bit. Most objects that only group others are so, and turning by such a rotation, or
+/// undoing it, would change nothing but perhaps the sign of a zero.
+bool IsUnturned(Quat rotation) {
+    return rotation.w == 1 && rotation.x == 0 && rotation.y == 0 && rotation.z == 0;
+}
+
+}  // namespace
 
 bool Object::Accepts(bool finite, std::string_view what) const {
     if (!finite)
@@ -46,13 +55,19 @@ void Object::MarkMoved() {
 }
 
 void Object::UpdateWorldPose() const {
-    _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
-    _worldRotation = _localRotation;
-    _worldScale = _localScale;
-    if (_parent) {
-        _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
-        _worldRotation = _parent->_worldRotation * _worldRotation;
-        _worldScale = _parent->_worldScale * _worldScale;
+    if (_parent && _localPosition == Vec3() && IsUnturned(_localRotation) && _localScale == Vec3(1)) {
+        _worldMatrix = _parent->WorldMatrix();
+        _worldRotation = _parent->_worldRotation;
+        _worldScale = _parent->_worldScale;
+    } else {
+        _worldMatrix = Compose(_localPosition, _localRotation, _localScale);
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+        if (_parent) {
+            _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
+            _worldRotation = _parent->_worldRotation * _worldRotation;
+            _worldScale = _parent->_worldScale * _worldScale;
+        }
     }
     if (std::exchange(_poseStale, false) && _parent)
         ++_parent->_freshChildren;
@@ -85,10 +100,10 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::SetPose(Vec3 position, Quat rotation) {
-    if (_parent)
-        SetLocalPose(_parent->PointToLocal(position), Inverse(_parent->Rotation()) * rotation);
-    else
-        SetLocalPose(position, rotation);
+    if (!_parent)
+        return SetLocalPose(position, rotation);
+    const Quat turn = _parent->Rotation();
+    SetLocalPose(_parent->PointToLocal(position), IsUnturned(turn) ? rotation : Inverse(turn) * rotation);
 }
 
 void Object::LookAt(Vec3 worldPoint, Vec3 up) {
@@ -102,7 +117,9 @@ void Object::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 Object::PointToLocal(Vec3 world) const {
-    Vec3 point = Inverse(_localRotation) * ((_parent ? _parent->PointToLocal(world) : world) - _localPosition);
+    Vec3 point = (_parent ? _parent->PointToLocal(world) : world) - _localPosition;
+    if (!IsUnturned(_localRotation))
+        point = Inverse(_localRotation) * point;  // four divisions and more
     if (_localScale == Vec3(1))
         return point;  // most objects are unscaled, and a division costs more than the rest
     for (int axis = 0; axis < 3; ++axis)

@@ -236,6 +236,29 @@ TEST_F(Objects, KeepTheWorldOrTheLocalPoseUnderANewParent) {
     EXPECT_TRUE(IsFinite(object.Position()));
 }
 
+// A turn is undone however small it is, so that even a point far off lands where it was, and an object that only
+// groups others stands where its parent does.
+TEST_F(Objects, MapPointsAndPosesThroughTurnedAndUnturnedParents) {
+    for (const Quat& turn : {Quat(), Euler(0, 90, 0), Euler(0, 0.01f, 0), Euler(30, -45, 10)}) {
+        Object& group = Object::Create("Group");
+        group.SetPosition({3, 0, 0});
+        Object& turned = group.AddChild("Turned");
+        turned.SetLocalPose({0, 1, 0}, turn);
+        turned.SetLocalScale(Vec3(2));
+        Object& leaf = turned.AddChild("Between").AddChild("Leaf", {1, 0, 0});
+        const auto around = [&] { return ::testing::Message() << "turned by " << EulerAngles(turn).y; };
+        EXPECT_THAT(leaf.Position(), IsNear(Vec3(3, 1, 0) + turn * Vec3(2, 0, 0), 1e-5f)) << around();
+        for (const Vec3& local : {Vec3(), Vec3(1, 2, 3), Vec3(1000, 0, 0)})
+            EXPECT_THAT(leaf.PointToLocal(leaf.PointToWorld(local)), IsNear(local, 1e-3f)) << around();
+
+        const Quat wanted = Euler(0, 30, 0);
+        leaf.SetPose({5, 6, 7}, wanted);
+        EXPECT_THAT(leaf.Position(), IsNear(Vec3(5, 6, 7), 1e-4f)) << around();
+        EXPECT_THAT(leaf.Forward(), IsNear(wanted * Axis::Forward, 1e-5f)) << around();
+        group.DestroyNow();
+    }
+}
+
 // Moves reach children that were looked at, whichever way they came and went, and the listeners that stay.
 TEST_F(Objects, FollowTheirParentsAfterChildrenComeAndGo) {
     Object& parent = Object::Create("P");

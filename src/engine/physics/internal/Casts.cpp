@@ -67,9 +67,13 @@ struct NearestTriangle : btTriangleRaycastCallback {
     std::optional<Touch> touch;
 };
 
-/// The ray cut off where it leaves the shape's bounds; none when it misses them.
-std::optional<Segment> ClippedTo(Segment ray, const btCollisionShape& triangles) {
-    const Extent bounds = Solid{triangles, btTransform::getIdentity()}.Bounds().Grown(1);
+/// The bounds to which a ray against the shape is cut off.
+Extent ClipBounds(const btCollisionShape& triangles) {
+    return Solid{triangles, btTransform::getIdentity()}.Bounds().Grown(1);
+}
+
+/// The ray cut off where it leaves those bounds; none when it misses them.
+std::optional<Segment> ClippedTo(Segment ray, const Extent& bounds) {
     const auto passage = PassThrough(ray, bounds);
     if (!passage)
         return {};
@@ -78,7 +82,7 @@ std::optional<Segment> ClippedTo(Segment ray, const btCollisionShape& triangles)
 }
 
 std::optional<Touch> CastAtTriangles(const Segment& whole, const btCollisionShape& triangles) {
-    const auto ray = ClippedTo(whole, triangles);
+    const auto ray = ClippedTo(whole, ClipBounds(triangles));
     if (!ray)
         return {};
     NearestTriangle nearest(*ray);
@@ -204,29 +208,31 @@ void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles
     struct Gather : btTriangleCallback {
         explicit Gather(Triangles& found) : found(found) {}
         void processTriangle(btVector3* corners, int, int) override {
-            Triangle& triangle =
-                found.emplace_back(Triangle{{corners[0], corners[1], corners[2]}, {corners[0], corners[0]}});
+            found.corners.push_back({corners[0], corners[1], corners[2]});
+            Extent& bounds = found.bounds.emplace_back(Extent{corners[0], corners[0]});
             for (const btVector3& corner : {corners[1], corners[2]}) {
-                triangle.bounds.min.setMin(corner);
-                triangle.bounds.max.setMax(corner);
+                bounds.min.setMin(corner);
+                bounds.max.setMax(corner);
             }
         }
         Triangles& found;
     } gather(found);
-    found.clear();
+    found.shapeBounds = ClipBounds(shape);
+    found.bounds.clear();
+    found.corners.clear();
     static_cast<const btConcaveShape&>(shape).processAllTriangles(&gather, box.min, box.max);
 }
 
 std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const Triangles& near) {
     return CastInShapeAxes(ray, target, [&](const Segment& local) -> std::optional<Touch> {
-        const auto clipped = ClippedTo(local, target.geometry);
+        const auto clipped = ClippedTo(local, near.shapeBounds);
         if (!clipped)
             return {};
         NearestTriangle nearest(*clipped);
         const Extent way = Extent{clipped->origin, clipped->origin}.Swept(clipped->direction * clipped->length);
-        for (const Triangle& triangle : near)
-            if (triangle.bounds.Touches(way))
-                nearest.processTriangle(const_cast<btVector3*>(triangle.corners), 0, 0);
+        for (std::size_t i = 0; i < near.bounds.size(); ++i)
+            if (near.bounds[i].Touches(way))
+                nearest.processTriangle(const_cast<btVector3*>(near.corners[i].data()), 0, 0);
         return nearest.touch;
     });
 }

@@ -6,6 +6,7 @@
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -25,12 +26,15 @@ struct Touch {
     btVector3 normal = Zero;  ///< away from the target
 };
 
-/// One of the triangles of a mesh or a height field, in its own axes.
-struct Triangle {
-    btVector3 corners[3];
-    Extent bounds;
+/// Some of the triangles of a mesh or a height field, in its own axes. Their bounds lie apart from their corners, so
+/// that a cast runs through as little memory as it can.
+struct Triangles {
+    Extent shapeBounds;  ///< of the whole shape, with room to spare
+    std::vector<Extent> bounds;
+    std::vector<std::array<btVector3, 3>> corners;
+
+    bool empty() const { return bounds.empty(); }
 };
-using Triangles = std::vector<Triangle>;
 
 /// Whether rays against the shape can be cast among a few of its triangles.
 bool IsTriangleSoup(const btCollisionShape& shape);

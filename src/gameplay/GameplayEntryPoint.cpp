@@ -210,7 +210,7 @@ void GameplayEntryPoint::RegisterPlayerModes() {
         .RegisterState(
             std::make_shared<ScrewingState>(input, *_carConstructorService, _stateMachine, *_rayCastParsedData))
         .RegisterState(std::make_shared<FPSState>(_stateMachine, input, *_playerView, *_fpsHud))
-        .RegisterState(std::make_shared<GetInCarState>(_stateMachine, *_carController))
+        .RegisterState(std::make_shared<GetInCarState>(_stateMachine, input, *_carController))
         .RegisterState(std::make_shared<GetOutCarState>(_stateMachine, *_carController))
         .RegisterState(std::make_shared<NPCInteractionState>(_stateMachine, input, *_fpsHud, *_playerView));
 }

@@ -11,6 +11,7 @@
 #include "foundation/localization/LocalizationService.h"
 #include "play/PlayTest.h"
 #include "workshop/player/NPCView.h"
+#include "workshop/player/states/CarStates.h"
 
 #include <regex>
 
@@ -110,6 +111,18 @@ TEST_F(PlayScreens, TheGarageOnFootFitsEverywhere) {
     mechanic.PickUp("Battery");
     mechanic.Approach(Mechanic::Slot("Battery").Owner());
     EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(PlayScreens, GettingInLeavesNoWalkingControlsUnderTheCarsOwn) {
+    mechanic.StartWithFinishedCar();
+    mechanic.TryToGetIn();
+    player.Wait(0.3f);
+    ASSERT_TRUE(Mechanic::IsIn<Characters::GetInCarState>());
+    const Object& taxi = Scene::FindObject("Car Buttons")->Descendant("Taxi");
+    ASSERT_TRUE(ui::IsVisible(taxi));
+    const Object& stick = Scene::FindObject("On Foot", Inactive::Include)->Descendant("Stick");
+    EXPECT_FALSE(ui::IsVisible(stick) && ui::ScreenRect(stick).Overlaps(ui::ScreenRect(taxi)));
+    EXPECT_THAT(ui::ControlFaults(), IsEmpty());
 }
 
 TEST_F(PlayScreens, TheShowroomAndAFullCartFitEverywhere) {

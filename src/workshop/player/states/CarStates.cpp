@@ -28,6 +28,8 @@ constexpr float OnFootAfter = 0.5f;
 
 void GetInCarState::Enter() {
     StateBase::Enter();
+    // The walking controls go as the player climbs in, before the car's own come up beside them.
+    _inputService->SetMenuInput();
     _carController->StartUseCar();
     Car::CarView& car = *_carController->CurrentCar();
     car.ForceThirdPersonCamera();

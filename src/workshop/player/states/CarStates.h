@@ -17,12 +17,14 @@ class PlayerView;
 /// Watches from outside as the door shuts, and then starts driving.
 class GetInCarState : public ::Infrastructure::StateBase {
 public:
-    GetInCarState(::Infrastructure::IStateMachine& stateMachine, Car::ICarController& carController)
-        : StateBase(stateMachine), _carController(carController) {}
+    GetInCarState(::Infrastructure::IStateMachine& stateMachine, Input::IGameplayInputService& inputService,
+                  Car::ICarController& carController)
+        : StateBase(stateMachine), _inputService(inputService), _carController(carController) {}
 
     void Enter() override;
 
 private:
+    engine::Ref<Input::IGameplayInputService> _inputService;
     engine::Ref<Car::ICarController> _carController;
 };
 

@@ -282,10 +282,9 @@ void BuildMenu() {
     menu.photonInfo = AddText(notes, "Online Info", Localized("demo_online_info"), {.type = Type::Caption}).Owner();
     menu.sharedAssetsInfo =
         AddText(notes, "Shared Info", Localized("demo_shared_info"), {.type = Type::Caption}).Owner();
-
-    // In the header, right of the title: in a corner of the screen it ran into the window's edge.
-    AddSpacer(window.header);
-    menu.credits = AddText(window.header, "Credits", Localized("demo_credits"), {.type = Type::Caption}).Owner();
+    // At the far end of the notes: in a corner of the screen it ran into the window's edge.
+    AddSpacer(notes);
+    menu.credits = AddText(notes, "Credits", Localized("demo_credits"), {.type = Type::Caption}).Owner();
     Object& loading = ui::AddBox(area, "Loading", {.anchor = Anchor::Fill});
     AddDimmer(loading).color = Palette::Night;
     AddText(loading, "Caption", Localized("hud_loading"), {.type = Type::Title, .align = TextAlign::Center});

@@ -1,5 +1,6 @@
 #include "content/town/Garage.h"
 
+#include "content/town/GarageLayout.h"
 #include "content/town/Placing.h"
 #include "content/town/ViewHeading.h"
 #include "content/town/garage/Furnishing.h"
@@ -48,6 +49,7 @@ Garage AddGarage() {
         room.size = {10.4f, 5.6f, 12.4f};
         room.ceilingLight = Color::Hex(0x9a9088);
         room.floorLight = Color::Hex(0x857a72);
+        room.contentsSeenFrom = GarageLayout::RoomSeenFrom;
     });
     AddGarageBuilding(garage);
     FurnishGarage(garage);

@@ -10,6 +10,8 @@ namespace Tavrin::Town::GarageLayout {
 /// Between the walls, the floor and the eaves.
 inline constexpr engine::Bounds Room{{-5, 0, -6}, {5, 3.8f, 6}};
 inline constexpr engine::Bounds DoorOpening{{-2.3f, 0, 6}, {2.3f, 3, 6.3f}};
+/// In metres: farther off, the door shows too little of the room to draw what it holds.
+inline constexpr float RoomSeenFrom = 45;
 inline constexpr engine::Bounds WarmZone{{-4.9f, 0, -5.9f}, {4.9f, 3.6f, 5.6f}};
 
 /// On the floor. The car stands unrotated, nose to the door, with more than a metre free all round.

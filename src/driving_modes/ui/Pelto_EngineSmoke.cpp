@@ -21,6 +21,6 @@ void Pelto_EngineSmoke::OnFrame() {
     Owner().SetLocalPosition(positionOffset);
     if (!engineSmokeParticle)
         return;
-    engineSmokeParticle->emissionEnabled = Vehicle() && vehicle->damage > damageLimit;
+    engineSmokeParticle->EnableEmission(Vehicle() && vehicle->damage > damageLimit);
     engineSmokeParticle->emissionRate = EmissionRate();
 }

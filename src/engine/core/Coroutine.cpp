@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -10,6 +12,12 @@ namespace {
 constexpr double DeadlineSlack = 1e-5;
 
 unsigned currentPass = 0;
+/// Of the waiting, how many wait for each point of the frame.
+std::array<unsigned, 3> waitingAt{};
+/// What could have made a waiting one abandoned since the last pass that looked at them all.
+std::uint64_t stopsSoFar = 0;
+std::uint64_t stopsAtLastLook = 0;
+std::uint64_t livesEndedAtLastLook = 0;
 /// Coroutines that have ended since the waiting were last cleared of them.
 unsigned endedSinceForgetting = 0;
 
@@ -54,18 +62,31 @@ void Coroutine::Attach(std::coroutine_handle<> frame, Lifetime owner) {
     _owner = owner;
 }
 
+void Coroutine::Stop() {
+    _stopped = true;
+    ++stopsSoFar;
+}
+
+void Coroutine::LeaveWait() {
+    if (_wait)
+        --waitingAt[static_cast<int>(_at)];
+    _wait = nullptr;
+}
+
 void Coroutine::Resume() {
     if (IsAbandoned())
         return Drop();
     _suspended = false;
-    _wait = nullptr;
+    LeaveWait();
     _awaited = nullptr;
     _frame.resume();
 }
 
 void Coroutine::SuspendOn(const Wait& wait) {
+    LeaveWait();
     _wait = &wait;
     _at = wait.at;
+    ++waitingAt[static_cast<int>(_at)];
     _clock = wait.clock;
     _deadline = wait.deadline;
     _earliestFrame = wait.earliestFrame;
@@ -100,7 +121,7 @@ void Coroutine::Finish() {
 void Coroutine::Drop() {
     const auto self = shared_from_this();
     _suspended = false;
-    _wait = nullptr;
+    LeaveWait();
     _awaited = nullptr;
     _frame.destroy();
     if (!_failure)
@@ -120,6 +141,12 @@ bool Coroutine::IsDue(ResumeAt point, const Time::Clocks& clocks) const {
 
 void Coroutine::ResumeDue(ResumeAt point) {
     ++currentPass;
+    // With none waiting for this point and none stopped or orphaned since the last look, no wait can be over.
+    const bool nothingNew = stopsSoFar == stopsAtLastLook && Lifetime::EndedSoFar() == livesEndedAtLastLook;
+    if (waitingAt[static_cast<int>(point)] == 0 && nothingNew)
+        return ForgetEnded();
+    stopsAtLastLook = stopsSoFar;
+    livesEndedAtLastLook = Lifetime::EndedSoFar();
     const Time::Clocks& clocks = Time::State();
     for (std::size_t i = 0; i < Waiting().size(); ++i) {
         Coroutine& coroutine = *Waiting()[i];

@@ -50,7 +50,7 @@ public:
     void SuspendOn(const Wait& wait);
     void SuspendOn(Coroutine& other);
     /// It never resumes again.
-    void Stop() { _stopped = true; }
+    void Stop();
     /// It was stopped, or its owner is gone.
     bool IsAbandoned() const { return _stopped || (_owner.IsSet() && !_owner.IsAlive()); }
     void RecordFailure(std::exception_ptr failure) { _failure = std::move(failure); }
@@ -65,6 +65,7 @@ public:
 private:
     bool IsDue(ResumeAt point, const Time::Clocks& clocks) const;
     void Enlist();
+    void LeaveWait();
     void Drop();
 
     std::coroutine_handle<> _frame;

@@ -15,6 +15,7 @@ std::uint32_t firstFree = NoSlot;
 }  // namespace
 
 Lifetime::Slot* Lifetime::_slots = nullptr;
+std::uint64_t Lifetime::_ended = 0;
 
 Tracked::Tracked() {
     Lifetime::Slot*& slots = Lifetime::_slots;
@@ -43,6 +44,7 @@ void Tracked::EndLife() {
     Lifetime::Slot& slot = Lifetime::_slots[_life._slot];
     slot = {.generation = std::max(1u, slot.generation + 1), .nextFree = firstFree};
     firstFree = _life._slot;
+    ++Lifetime::_ended;
 }
 
 void RefBase::Remap(const CopyMap& copies) {

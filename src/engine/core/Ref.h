@@ -17,6 +17,8 @@ public:
     /// Whether it ever stood for something, alive or not.
     bool IsSet() const { return _generation != 0; }
     bool operator==(const Lifetime&) const = default;
+    /// Grows each time a life ends, so that a watcher of many can tell when none of them can have ended.
+    static std::uint64_t EndedSoFar() { return _ended; }
 
 private:
     friend class Tracked;
@@ -28,6 +30,7 @@ private:
         Tracked* holder;
     };
     static Slot* _slots;
+    static std::uint64_t _ended;
 
     std::uint32_t _slot = 0;
     std::uint32_t _generation = 0;

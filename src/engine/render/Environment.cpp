@@ -2,6 +2,7 @@
 
 #include "engine/render/ColorSpace.h"
 #include "engine/render/LiveComponents.h"
+#include "engine/render/Quality.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ Mat4 Interior::WorldToBox() const {
 
 Bounds Interior::WorldBounds() const {
     return Bounds::Around(center, size).Transformed(Owner().WorldMatrix());
+}
+
+bool Interior::HidesContentsFrom(Vec3 eye) const {
+    Vec3 local = Owner().PointToLocal(eye);
+    Bounds box = Bounds::Around(center, size);
+    return Distance(local, box.ClosestPoint(local)) > contentsSeenFrom * Quality::Current().reach;
 }
 
 const Interior* Interior::Nearest(Vec3 point) {

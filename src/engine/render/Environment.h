@@ -47,11 +47,17 @@ public:
     Vec3 size{10, 4, 10};
     Color ceilingLight = Color::Hex(0x9c8b78);  ///< ambient, on what faces up
     Color floorLight = Color::Hex(0x6b5f58);    ///< ambient, on what faces down
-    FIELDS(Interior, center, size, ceilingLight, floorLight)
+    /// Metres from the box, at the medium quality. From farther off, the openings show too little of the room, and
+    /// what has been brought wholly into the box is left out for a viewer outside it. The room's own things, its
+    /// object and those below it, keep their own draw distances: its walls and door must show from anywhere.
+    float contentsSeenFrom = Infinity;
+    FIELDS(Interior, center, size, ceilingLight, floorLight, contentsSeenFrom)
 
     /// Takes the box to the cube from -1 to 1.
     Mat4 WorldToBox() const;
     Bounds WorldBounds() const;
+    /// Whether a viewer there, at the current quality, is too far outside to see what the room holds.
+    bool HidesContentsFrom(Vec3 eye) const;
     /// The active and enabled one that is nearest to a point, or none.
     static const Interior* Nearest(Vec3 point);
 };

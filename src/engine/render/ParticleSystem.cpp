@@ -24,6 +24,17 @@ void ParticleSystem::Play() {
     _emitting = true;
     _playTime = 0;
     _lastPosition.reset();
+    Wake();
+}
+
+void ParticleSystem::EnableEmission(bool enabled) {
+    emissionEnabled = enabled;
+    if (enabled)
+        Wake();
+}
+
+bool ParticleSystem::IsIdle() const {
+    return _particles.empty() && (!_emitting || (looping && !emissionEnabled && !_lastPosition));
 }
 
 void ParticleSystem::OnEnable() {
@@ -41,6 +52,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::OnLateFrame() {
     float seconds = Time::Delta();
+    if (IsIdle())
+        return Rest();
     if (!IsPlaying() || seconds <= 0)
         return;
     _clock = _particles.empty() ? seconds : _clock + seconds;

@@ -9,9 +9,9 @@ class ParticleSystem : public ListRenderer {
 public:
     bool playOnEnable = true;
     bool looping = true;
-    float duration = 1;  ///< seconds for which it emits, unless it loops
-    bool emissionEnabled = true;
-    float emissionRate = 10;  ///< particles a second
+    float duration = 1;           ///< seconds for which it emits, unless it loops
+    bool emissionEnabled = true;  ///< once it is live, switched by EnableEmission
+    float emissionRate = 10;      ///< particles a second
     int maxParticles = 200;
 
     float lifetime = 1;    ///< seconds
@@ -38,6 +38,8 @@ public:
     void Play();
     /// Ends the emission. The particles live out their time.
     void Stop() { _emitting = false; }
+    /// While it plays, it emits only when this is on.
+    void EnableEmission(bool enabled);
     /// From Play until it has ended or been stopped, and its last particle has died.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return int(_particles.size()); }
@@ -61,6 +63,8 @@ private:
     void OnDisable() override;
     void OnLateFrame() override;
 
+    /// Nothing to move or emit, nor time to count down, until it is played or its emission is switched on.
+    bool IsIdle() const;
     void EmitOver(float seconds);
     void Spawn(Vec3 origin, Vec3 emitterVelocity, float birth);
     Vec3 PositionAt(const Particle& particle, float age) const;

@@ -1,13 +1,131 @@
 #include "engine/render/Surfaces.h"
 
 #include "engine/render/Enclosure.h"
+#include "engine/render/Environment.h"
+#include "engine/render/LiveComponents.h"
 #include "engine/render/Quality.h"
+#include "engine/render/TerrainRenderer.h"
+
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 /// A mesh whose diagonal covers fewer pixels than this is left out.
 constexpr float LeastPixels = 4;
+
+/// Whether a box from -1 to 1 holds the whole of the bounds, which are in the world.
+bool Holds(const Mat4& worldToBox, const Bounds& bounds) {
+    Bounds inBox = bounds.Transformed(worldToBox);
+    return glm::all(glm::greaterThanEqual(inBox.min, Vec3(-1))) && glm::all(glm::lessThanEqual(inBox.max, Vec3(1)));
+}
+
+/// Which way a submesh's faces look, in the mesh's space: each within `spread` of `axis`, and all within the ball.
+/// A submesh whose faces look every way has no spread below a right angle, and never looks away as a whole.
+struct Facing {
+    Vec3 axis;
+    float cosSpread = -1;
+    float sinSpread = 0;
+    Vec3 center;
+    float radius = 0;
+};
+
+Facing FacingOf(const Mesh& mesh, Mesh::SubMesh part) {
+    std::vector<Vec3> normals;
+    Vec3 sum;
+    Bounds box = Bounds::Around(part.count > 0 ? mesh.vertices[mesh.triangles[part.start]] : Vec3());
+    for (std::uint32_t i = part.start; i + 2 < part.start + part.count; i += 3) {
+        Vec3 a = mesh.vertices[mesh.triangles[i]], b = mesh.vertices[mesh.triangles[i + 1]],
+             c = mesh.vertices[mesh.triangles[i + 2]];
+        for (Vec3 corner : {a, b, c})
+            box.Include(Bounds::Around(corner));
+        Vec3 normal = Cross(b - a, c - a);
+        // A face with no area covers no pixel.
+        if (SquaredLength(normal) < 1e-20f)
+            continue;
+        normals.push_back(normal / Length(normal));
+        sum += normals.back();
+    }
+    if (normals.empty() || SquaredLength(sum) < 1e-12f)
+        return {};
+    Facing facing{.axis = sum / Length(sum), .cosSpread = 1, .center = box.Center()};
+    for (Vec3 normal : normals)
+        facing.cosSpread = Min(facing.cosSpread, Dot(normal, facing.axis));
+    if (facing.cosSpread <= 0)
+        return {};
+    facing.sinSpread = glm::sqrt(Max(1 - facing.cosSpread * facing.cosSpread, 0.f));
+    for (std::uint32_t i = part.start; i < part.start + part.count; ++i)
+        facing.radius = Max(facing.radius, Distance(facing.center, mesh.vertices[mesh.triangles[i]]));
+    return facing;
+}
+
+/// Whether every face turns its back on a viewer at `eye`, or, with `isDirection`, on one who looks that way from
+/// afar. In the mesh's space, where any transform keeps each face's sides as they are.
+bool LooksAway(const Facing& facing, Vec3 eye, bool isDirection) {
+    if (facing.cosSpread <= 0)
+        return false;
+    Vec3 toFaces = isDirection ? eye : facing.center - eye;
+    float distance = Length(toFaces);
+    if (distance <= (isDirection ? 0 : facing.radius))
+        return false;
+    // The least that a line of sight into the ball runs along any of the normals, which is above zero only when
+    // every face is seen from behind.
+    float cosAngle = Dot(toFaces, facing.axis) / distance;
+    float sinAngle = glm::sqrt(Max(1 - cosAngle * cosAngle, 0.f));
+    float cosWorst = cosAngle * facing.cosSpread - sinAngle * facing.sinSpread;
+    return isDirection ? cosWorst > 0 : distance * cosWorst > facing.radius;
+}
+
+struct Facings {
+    std::weak_ptr<Mesh> mesh;
+    std::uint32_t version = 0;
+    bool isKnown = false;
+    std::vector<Facing> parts;
+};
+
+const std::vector<Facing>& FacingsOf(const std::shared_ptr<Mesh>& mesh) {
+    static std::unordered_map<const Mesh*, Facings> known;
+    static std::size_t sizeAtSweep = 64;
+    if (known.size() > 2 * sizeAtSweep) {
+        std::erase_if(known, [](const auto& entry) { return entry.second.mesh.expired(); });
+        sizeAtSweep = std::max<std::size_t>(known.size(), 64);
+    }
+    // A mesh that changed since it was last drawn may change every frame: it is looked at once it holds still.
+    Facings& facings = known[mesh.get()];
+    bool isOther = facings.mesh.owner_before(mesh) || mesh.owner_before(facings.mesh);
+    if (isOther || facings.version != mesh->Version()) {
+        facings = {.mesh = mesh, .version = mesh->Version()};
+    } else if (!facings.isKnown) {
+        facings.isKnown = true;
+        for (int slot = 0; slot < mesh->SubMeshCount(); ++slot)
+            facings.parts.push_back(FacingOf(*mesh, mesh->SubMeshAt(slot)));
+    }
+    return facings.parts;
+}
+
+/// Leaves out the renderer's submeshes, from `first` on, that show only the backs of their faces to the view.
+void DropThoseLookingAway(const MeshRenderer& renderer, const View& view, std::vector<ShownSurface>& surfaces,
+                          std::size_t first) {
+    if (first == surfaces.size())
+        return;
+    const std::shared_ptr<Mesh>& mesh = surfaces[first].mesh;
+    const std::vector<Facing>& facings = FacingsOf(mesh);
+    if (std::ranges::none_of(facings, [](const Facing& facing) { return facing.cosSpread > 0; }))
+        return;
+    Mat4 toLocal = glm::inverse(renderer.Owner().WorldMatrix());
+    bool fromAfar = view.IsOrthographic();
+    Vec3 eye = fromAfar ? Vec3(toLocal * Vec4(view.Forward(), 0)) : TransformPoint(toLocal, view.Position());
+    auto looksAway = [&](const ShownSurface& surface) {
+        if (surface.material.doubleSided)
+            return false;
+        auto slot = std::ranges::find_if(mesh->subMeshes, [&](const Mesh::SubMesh& part) {
+            return part.start == surface.part.start && part.count == surface.part.count;
+        });
+        std::size_t index = mesh->subMeshes.empty() ? 0 : std::size_t(slot - mesh->subMeshes.begin());
+        return index < facings.size() && LooksAway(facings[index], eye, fromAfar);
+    };
+    surfaces.erase(std::remove_if(surfaces.begin() + std::ptrdiff_t(first), surfaces.end(), looksAway), surfaces.end());
+}
 
 }  // namespace
 
@@ -28,6 +146,9 @@ void AppendSurfaces(const MeshRenderer& renderer, float distance, std::vector<Sh
     if (!mesh)
         return;
     Bounds bounds = renderer.WorldBounds();
+    const Object* parent = renderer.Owner().Parent();
+    const TerrainRenderer* terrain = parent ? parent->Get<TerrainRenderer>() : nullptr;
+    bool isTerrain = terrain && terrain->Draws(renderer);
     for (int slot = 0; slot < std::min(mesh->SubMeshCount(), renderer.MaterialCount()); ++slot) {
         if (!renderer.materials[slot] || mesh->SubMeshAt(slot).count == 0)
             continue;
@@ -37,20 +158,32 @@ void AppendSurfaces(const MeshRenderer& renderer, float distance, std::vector<Sh
                             .toWorld = renderer.Owner().WorldMatrix(),
                             .bounds = bounds,
                             .distance = distance,
-                            .receiveShadows = renderer.receiveShadows});
+                            .receiveShadows = renderer.receiveShadows,
+                            .isTerrain = isTerrain});
     }
 }
 
 std::vector<ShownSurface> VisibleSurfaces(const View& view, LayerMask layers) {
     float leastPixels = LeastPixels / Quality::Current().reach;
+    std::vector<std::pair<const Interior*, Mat4>> shutRooms;
+    for (const Interior* room : LiveComponents<Interior>())
+        if (room->HidesContentsFrom(view.Position()))
+            shutRooms.emplace_back(room, room->WorldToBox());
     std::vector<ShownSurface> surfaces;
     for (const MeshRenderer* renderer : MeshRenderer::Live()) {
         if (!layers.Contains(renderer->Owner().Layer()) || IsEnclosedFrom(*renderer, view.Position()))
             continue;
         Bounds bounds = renderer->WorldBounds();
+        if (std::ranges::any_of(shutRooms, [&](const auto& room) {
+                return Holds(room.second, bounds) && !renderer->Owner().IsWithin(room.first->Owner());
+            }))
+            continue;
         float distance = view.DistanceTo(bounds);
-        if (view.Sees(bounds) && Length(bounds.Size()) * view.PixelsPerMetre(distance) >= leastPixels)
+        if (view.Sees(bounds) && Length(bounds.Size()) * view.PixelsPerMetre(distance) >= leastPixels) {
+            std::size_t first = surfaces.size();
             AppendSurfaces(*renderer, distance, surfaces);
+            DropThoseLookingAway(*renderer, view, surfaces, first);
+        }
     }
     return surfaces;
 }

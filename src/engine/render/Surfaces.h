@@ -14,6 +14,7 @@ struct ShownSurface {
     Bounds bounds;       ///< of the whole mesh, in the world
     float distance = 0;  ///< from the eye to the bounds
     bool receiveShadows = true;
+    bool isTerrain = false;  ///< a patch of a terrain, which lies under all that stands on it
 
     bool IsBlended() const { return material.blending >= Blending::Alpha; }
 };

@@ -103,16 +103,20 @@ void TerrainRenderer::OnCreate() {
     for (int z = 0; z < data->resolution - 1; z += PatchCells) {
         for (int x = 0; x < data->resolution - 1; x += PatchCells) {
             Patch patch(*this, {x, z});
-            Owner().AddChild("Patch").Add<MeshRenderer>([&](MeshRenderer& renderer) {
+            _patches.emplace_back(&Owner().AddChild("Patch").Add<MeshRenderer>([&](MeshRenderer& renderer) {
                 renderer.mesh = patch.Build(1);
                 renderer.materials = {ground};
                 renderer.isStatic = true;
                 renderer.castShadows = castShadows;
                 float distance = patch.CellWidth() * MergeDistance;
                 renderer.detailLevels = {{distance, patch.Build(2)}, {distance * 2.5f, patch.Build(4)}};
-            });
+            }));
         }
     }
+}
+
+bool TerrainRenderer::Draws(const MeshRenderer& renderer) const {
+    return std::ranges::any_of(_patches, [&](const Ref<MeshRenderer>& patch) { return patch.Get() == &renderer; });
 }
 
 }  // namespace engine

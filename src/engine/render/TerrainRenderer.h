@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 /// Draws a terrain and its splat layers, with its lowest corner at the object. On creation it adds a child renderer
 /// for each patch, coarser with distance.
 class TerrainRenderer : public Component {
@@ -17,8 +19,13 @@ public:
     bool castShadows = false;  ///< under a low sun, hills put a whole valley in the shade
     FIELDS(TerrainRenderer, data, layerColors, material, castShadows)
 
+    /// Whether the renderer draws one of this terrain's patches.
+    bool Draws(const MeshRenderer& renderer) const;
+
 private:
     void OnCreate() override;
+
+    std::vector<Ref<MeshRenderer>> _patches;
 };
 
 }  // namespace engine

@@ -49,6 +49,15 @@ void Component::SetEnabled(bool enabled) {
         World::Get().Refresh(*this);
 }
 
+void Component::Rest() {
+    _resting = true;
+}
+
+void Component::Wake() {
+    if (std::exchange(_resting, false))
+        World::Get().Relist(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroying && _owner->ActiveInHierarchy();
 }

@@ -79,6 +79,11 @@ protected:
     virtual void OnChildrenChanged() {}
     virtual void OnLayerChanged() {}
 
+    /// Leaves the physics step, frame and late frame lists until woken, for a component with nothing to do in them.
+    void Rest();
+    /// Back in the lists from their next pass; a pass under way at the time goes on without it.
+    void Wake();
+
 private:
     friend class Object;
     friend class World;
@@ -100,6 +105,7 @@ private:
     bool _live = false;  ///< between the enable and disable steps
     bool _started = false;
     bool _destroying = false;
+    bool _resting = false;
 };
 
 }  // namespace engine

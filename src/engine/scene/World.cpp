@@ -74,8 +74,8 @@ void World::Refresh(Component& component) {
         component.StopRoutines();
 }
 
-void World::Enable(Component& component) {
-    if (std::exchange(component._live, true))
+void World::Relist(Component& component) {
+    if (!component._live || component._resting)
         return;
     const ComponentType& type = *component._type;
     const bool wanted[PassCount] = {type.hasPhysicsStep, type.hasFrame, type.hasLateFrame};
@@ -85,6 +85,12 @@ void World::Enable(Component& component) {
             _schedules[pass].joining.push_back(&component);
         }
     }
+}
+
+void World::Enable(Component& component) {
+    if (std::exchange(component._live, true))
+        return;
+    Relist(component);
     if (!component._started)
         _starting.push_back(&component);
     Call(component, &Component::OnEnable);
@@ -129,10 +135,10 @@ void World::Run(Pass pass) {
         joining.clear();
     }
 
-    // Those that have been disabled drop out of the list on the way.
+    // Those that have been disabled or gone to rest drop out of the list on the way.
     auto kept = sorted.begin();
     for (Component* component : sorted) {
-        if (!component->_live) {
+        if (!component->_live || component->_resting) {
             component->_listedIn &= ~(1 << pass);
             continue;
         }
@@ -236,6 +242,8 @@ void World::Bury(Component& component) {
     NoteChange();
     component.EndLife();
     _destroyed.push_back(&component);
+    _goneTypes.push_back(component._type->index);
+    _gonePasses |= component._listedIn;
 }
 
 void World::Bury(Object& object) {
@@ -260,12 +268,20 @@ void World::FreeDestroyed() {
     if (_destroyed.empty())
         return;
     Coroutine::DropAbandoned();
-    for (std::vector<Component*>& components : _byType)
-        std::erase_if(components, IsGone);
-    for (auto& [sorted, joining] : _schedules) {
-        std::erase_if(sorted, IsGone);
-        std::erase_if(joining, IsGone);
+    // Only the lists that held something now gone are combed through.
+    std::ranges::sort(_goneTypes);
+    const auto [last, end] = std::ranges::unique(_goneTypes);
+    _goneTypes.erase(last, end);
+    for (const int index : _goneTypes)
+        std::erase_if(_byType[index], IsGone);
+    _goneTypes.clear();
+    for (int pass = 0; pass < PassCount; ++pass) {
+        if (_gonePasses & 1 << pass) {
+            std::erase_if(_schedules[pass].sorted, IsGone);
+            std::erase_if(_schedules[pass].joining, IsGone);
+        }
     }
+    _gonePasses = 0;
     std::erase_if(_starting, IsGone);
     for (const Tracked* tracked : std::exchange(_destroyed, {}))
         _owned.extract(tracked);

@@ -27,6 +27,8 @@ public:
     void Hold() { ++_holds; }
     void Release();
 
+    /// Puts a live component back in the callback lists that it has left.
+    void Relist(Component& component);
     void RunStarts();
     void Run(Pass pass);
     void TellPause(bool paused);
@@ -83,6 +85,8 @@ private:
 
     std::unordered_map<const Tracked*, std::unique_ptr<Tracked>> _owned;
     std::vector<const Tracked*> _destroyed;
+    std::vector<int> _goneTypes;   ///< the classes of the components among them
+    std::uint8_t _gonePasses = 0;  ///< the callback lists that held any of them
     std::vector<std::vector<Component*>> _byType;
     std::array<Schedule, PassCount> _schedules;
     std::vector<Component*> _starting;

@@ -45,7 +45,7 @@ void Zelk_Exhaust::OnFrame() {
 }
 
 void Zelk_Exhaust::Smoke(bool running) {
-    particle->emissionEnabled = running && Car().absoluteSpeed() <= FastestSmoking;
+    particle->EnableEmission(running && Car().absoluteSpeed() <= FastestSmoking);
     if (!particle->emissionEnabled)
         return;
     const float throttle = Car().throttleInput_V;
@@ -67,7 +67,7 @@ void Zelk_Exhaust::Flame(bool running) {
 
     const Color color = boosting ? boostFlameColor : flameColor;
     if (flame) {
-        flame->emissionEnabled = popping;
+        flame->EnableEmission(popping);
         flame->startColor = color;
     }
     if (flameLight) {

@@ -19,21 +19,21 @@ constexpr float HotTyre = 125;
 
 ParticleSystem& AddIdleSystem(const Object& prefab, Object& parent, Quat rotation) {
     auto& system = prefab.Instantiate(parent.Position(), rotation, &parent).Require<ParticleSystem>();
-    system.emissionEnabled = false;
+    system.EnableEmission(false);
     return system;
 }
 
 void PlayAt(ParticleSystem& system, Vec3 point, float rate) {
     system.Owner().SetPosition(point);
     system.emissionRate = rate;
-    system.emissionEnabled = true;
+    system.EnableEmission(true);
     system.Play();
 }
 
 void SwitchOff(const Zelk_Particles::Systems& systems) {
     for (ParticleSystem* system : systems) {
         if (system)
-            system->emissionEnabled = false;
+            system->EnableEmission(false);
     }
 }
 
@@ -89,7 +89,7 @@ void Zelk_Particles::EquipWheel(Zelk_WheelCollider& wheel) {
 void Zelk_Particles::OnFrame() {
     for (std::size_t i = 0; i < wheelSparkleList.size(); ++i) {
         if (wheelSparkleList[i])
-            wheelSparkleList[i]->emissionEnabled = RunsOnItsRim(wheelParticles[i].wheelCollider);
+            wheelSparkleList[i]->EnableEmission(RunsOnItsRim(wheelParticles[i].wheelCollider));
     }
     for (const WheelParticles& record : wheelParticles) {
         Zelk_WheelCollider* wheel = record.wheelCollider;

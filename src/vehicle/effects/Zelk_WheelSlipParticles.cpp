@@ -14,7 +14,7 @@ ParticleSystem* Zelk_WheelSlipParticles::WheelParticles() {
 
 void Zelk_WheelSlipParticles::Emit(bool state, float volume) {
     if (ParticleSystem* particles = WheelParticles()) {
-        particles->emissionEnabled = state;
+        particles->EnableEmission(state);
         SetEmissionRate(volume);
     }
 }

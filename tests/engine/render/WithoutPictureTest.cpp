@@ -201,4 +201,25 @@ TEST_F(WithoutPictureTest, ABurstPlaysUntilItsLastParticleHasDied) {
     EXPECT_FALSE(sparks.IsPlaying());
 }
 
+TEST_F(WithoutPictureTest, AnEmitterSwitchedOffAndOnAgainEmitsAgain) {
+    ParticleSystem& spray = Object::Create("Spray").Add<ParticleSystem>([](ParticleSystem& it) {
+        it.emissionEnabled = false;
+        it.emissionRate = 100;
+        it.lifetime = 0.2f;
+        it.variation = 0;
+    });
+    RunFor(0.5f);
+    EXPECT_EQ(spray.ParticleCount(), 0);
+
+    spray.EnableEmission(true);
+    RunFor(0.1f);
+    EXPECT_NEAR(spray.ParticleCount(), 10, 1);
+    spray.EnableEmission(false);
+    RunFor(0.5f);
+    EXPECT_EQ(spray.ParticleCount(), 0);
+    spray.EnableEmission(true);
+    RunFor(0.1f);
+    EXPECT_NEAR(spray.ParticleCount(), 10, 1);
+}
+
 }  // namespace

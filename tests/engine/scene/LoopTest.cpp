@@ -16,6 +16,11 @@ Task<> NoteAfter(Wait wait, const char* note) {
     Probe::journal.push_back(note);
 }
 
+Task<> NoteAfterOwned(const Probe&, Wait wait, const char* note) {
+    co_await wait;
+    Probe::journal.push_back(note);
+}
+
 struct IClock {
     virtual ~IClock() = default;
 };
@@ -52,6 +57,42 @@ TEST_F(Frames, RunTheirStepsInOrder) {
     RunFrames(1, 0.04f);
     EXPECT_EQ(Probe::Take(),
               "A.Start B.Start A.Step B.Step stepped A.Step B.Step A.Frame B.Frame task A.Late B.Late end");
+}
+
+TEST_F(Frames, LeaveOutAResterUntilItIsWokenAndTakeItBackInOrder) {
+    Probe& a = Object::Create("A").Add<Probe>();
+    Probe& b = Object::Create("B").Add<Probe>();
+    RunFrames(1, 0.02f);
+    a.Rest();
+    Probe::Take();
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(Probe::Take(), "B.Step B.Frame B.Late");
+
+    // Woken in the middle of the frames pass, it misses that one and joins the next.
+    b.after = [&](std::string_view step) {
+        if (step == "Frame")
+            a.Wake();
+    };
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(Probe::Take(), "B.Step B.Frame A.Late B.Late");
+    b.after = nullptr;
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(Probe::Take(), "A.Step B.Step A.Frame B.Frame A.Late B.Late");
+}
+
+TEST_F(Frames, DropAWaitingTaskAtTheFirstPassAfterItsOwnerDies) {
+    Probe& owner = Object::Create("Owner").Add<Probe>();
+    const Task<> task = NoteAfterOwned(owner, EndOfFrame(), "end");
+    std::optional<bool> cancelledByFrame;
+    Object::Create("A").Add<Probe>().after = [&](std::string_view step) {
+        if (step == "Step" && owner.Life().IsAlive())
+            owner.DestroyNow();
+        if (step == "Frame")
+            cancelledByFrame = task.IsCancelled();
+    };
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(cancelledByFrame, true);
+    EXPECT_EQ(Probe::Take().find("end"), std::string::npos);
 }
 
 TEST_F(Frames, KeepThreeClocksAndClampALongFrame) {

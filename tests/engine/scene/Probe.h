@@ -11,6 +11,9 @@ public:
 
     std::function<void(std::string_view step)> after;
 
+    using Component::Rest;
+    using Component::Wake;
+
     void Inject(engine::Container&) override { Note("Inject"); }
 
 private:

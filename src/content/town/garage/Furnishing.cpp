@@ -18,7 +18,7 @@ using namespace Tavrin::Town::Props;
 namespace Tavrin::Town {
 namespace {
 
-constexpr float SeenFrom = 45;  ///< metres; farther off, the door shows too little of the room
+constexpr float SeenFrom = RoomSeenFrom;
 constexpr float TieBeams = Room.max.y - 0.2f;
 
 /// A dark patch with soft edges, lying on the floor.

@@ -20,9 +20,13 @@ struct Layer {
 };
 
 /// Near things first, so that what they hide is never shaded. The ground hides little, so it comes late, and what
-/// lies on it just before.
+/// lies on it just before. A terrain lies under all of that, and its patches are wide: one with hills in it also holds
+/// the flat ground beneath the streets, and drawn by its near edge it would be shaded there first. So it comes last,
+/// near patches first.
 float OpaqueOrder(const ShownSurface& surface) {
     constexpr float Late = 1e4f;
+    if (surface.isTerrain)
+        return Late + 1 + surface.distance * 1e-3f;
     Vec3 size = surface.bounds.Size();
     float width = Max(size.x, size.z);
     bool isGround = width > 10 && size.y < width * 0.04f;

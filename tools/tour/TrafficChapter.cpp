@@ -1,5 +1,6 @@
 #include "autoplay/Mechanic.h"
 #include "content/town/RoadNetwork.h"
+#include "engine/scene/Scene.h"
 #include "tour/Tour.h"
 #include "vehicle/core/Zelk.h"
 #include "vehicle/core/Zelk_CarController.h"
@@ -89,6 +90,20 @@ const tour::Chapter Traffic("traffic", [](tour::Tourist& player) {
                    car.currentSpeed < 1 && RoomBehind(car, 30);
         },
         9);
+
+    // The same town at night, where the headlights of the player's car fall on the one ahead.
+    Scene::Load("Garage");
+    player.AwaitScene("Garage", 30);
+    player.Wait(1.5f);
+    player.Tap("OK");
+    player.Tap("Drive");
+    tour::FreeDriveAtNight(player);
+    PhotographFirst(
+        player, "a car to follow at night", "following-at-night",
+        [](const Mirn_CarController& car) {
+            return car.vehicleType != Mirn_VehicleTypes::VehicleType::Bus && car.currentSpeed > 3 && RoomBehind(car, 8);
+        },
+        6);
 });
 
 }  // namespace

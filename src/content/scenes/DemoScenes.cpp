@@ -282,10 +282,9 @@ void BuildMenu() {
     menu.photonInfo = AddText(notes, "Online Info", Localized("demo_online_info"), {.type = Type::Caption}).Owner();
     menu.sharedAssetsInfo =
         AddText(notes, "Shared Info", Localized("demo_shared_info"), {.type = Type::Caption}).Owner();
-
-    menu.credits = AddText(area, "Credits", Localized("demo_credits"),
-                           {.at = Inset(Anchor::BottomRight), .type = Type::Caption, .overWorld = true})
-                       .Owner();
+    // At the far end of the notes: in a corner of the screen it ran into the window's edge.
+    AddSpacer(notes);
+    menu.credits = AddText(notes, "Credits", Localized("demo_credits"), {.type = Type::Caption}).Owner();
     Object& loading = ui::AddBox(area, "Loading", {.anchor = Anchor::Fill});
     AddDimmer(loading).color = Palette::Night;
     AddText(loading, "Caption", Localized("hud_loading"), {.type = Type::Title, .align = TextAlign::Center});

@@ -332,7 +332,7 @@ Object& AddNeons(Object& pages) {
             row, look.name, {ItemType::Neon, Key("Neon", look.name), Text(look.name), 600},
             [](Zelk_UI_Neon& neon, ui::Button& button) { button.Clicked.Author(neon, &Zelk_UI_Neon::Upgrade); });
         neon.material = look.material;
-        AddSwatch(neon.Owner(), look.swatch, 50);
+        AddSwatch(neon.Owner(), look.swatch, 40);
         neon.Owner().Descendant("Name").SetSiblingIndex(99);
     }
     return row;
@@ -425,9 +425,10 @@ Object& AddCustomizePage(Pelto_UI_MainMenuManager& screen, Object& area, Object&
     Object& tabs = AddColumn(
         page, "Tabs",
         {.at = Inset(Anchor::TopLeft, {0, 84}), .tone = Tone::Panel, .padding = Vec2(Metrics::Gap), .spacing = 8});
-    // Between the tabs and the cart, with a margin around a full row of items.
-    Object& pages = ui::AddBox(page, "Items", Inset(Anchor::Bottom, {-43, 0}, {620, 320}));
-    AddSurface(pages, Tone::Glass);
+    // Between the tabs and the cart, as wide as a full row of items with a margin, and as tall as the page shown: a
+    // single row of wheels or upgrades gets no empty glass above and below it.
+    Object& pages =
+        AddColumn(page, "Items", {.at = Inset(Anchor::Bottom, {-43, 0}, {620, 0}), .tone = Tone::Glass, .spacing = 0});
 
     struct Tab {
         const char* key;

@@ -105,9 +105,13 @@ Shape ToolBoard() {
                  .Row(3, {0.14f, -0.03f, 0})
                  .Paint(Palette::Rubber);
     tools += Block({-0.7f, -0.36f, -0.02f}, {0.1f, -0.3f, 0.01f}, Palette::Yellow);
-    for (int i = 0; i < 7; ++i)
-        tools += Block({0, -0.44f, -0.07f}, {0.17f, -0.33f, 0.02f}, Grips[i / 3].Shaded(0.9f), 0.008f)
-                     .Move(0.55f + 0.21f * i, 0, 0);
+    for (int i = 0; i < 7; ++i) {
+        // A small-parts bin: its open mouth dark under the rim, and a paper label on the lip.
+        Shape bin = Block({0, -0.44f, -0.07f}, {0.17f, -0.33f, 0.02f}, Grips[i / 3].Shaded(0.9f), 0.008f);
+        bin += Panel({0.085f, -0.352f, -0.072f}, {0.15f, 0.028f}, Ink);
+        bin += Panel({0.085f, -0.405f, -0.072f}, {0.08f, 0.03f}, Palette::Paper);
+        tools += bin.Move(0.55f + 0.21f * i, 0, 0);
+    }
     tools += Sheet({0.2f, 0.28f}, Palette::Paper)
                  .Add(Panel({0, 0.08f, 3 * Layer}, {0.16f, 0.008f}, Ink).Row(5, {0, -0.04f, 0}))
                  .Turn(0, 0, 5)

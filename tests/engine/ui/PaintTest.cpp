@@ -59,10 +59,17 @@ protected:
     };
 
     /// Each change is laid on those before it, on a graphic that has been drawn already; a new graphic with the same
-    /// changes shows what the picture must be.
+    /// changes shows what the picture must be. After the given changes come those that any graphic must show: being
+    /// moved, popped, faded with its group and scaled with its canvas.
     template <class Kind>
     void ExpectEachChangeShows(Vec2 size, const std::function<void(Kind&)>& start,
-                               std::span<const Change<Kind>> changes) {
+                               std::span<const Change<Kind>> ownChanges) {
+        std::vector<Change<Kind>> changes(ownChanges.begin(), ownChanges.end());
+        changes.insert(changes.end(),
+                       {{"moved", [](Kind& it) { it.Owner().template Require<Box>().SetAnchoredPosition({300, 200}); }},
+                        {"popped", [](Kind& it) { it.Owner().SetLocalScale(Vec3(1.5f)); }},
+                        {"faded group", [](Kind& it) { it.Owner().template GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
+                        {"canvas scale", [this](Kind&) { Resize({2560, 1440}); }}});
         image.SetEnabled(false);
         const auto add = [&](const char* name) -> Kind& {
             Kind& graphic = AddAt(root, name, {100, 100}, size).template Add<Kind>();
@@ -146,10 +153,6 @@ TEST_F(CanvasPaint, AChangedInputShowsInTheNextPicture) {
         {"outline", [](Image& it) { it.shape.outline = Colors::White; }},
         {"corners", [](Image& it) { it.shape.radius = 5; }},
         {"size", [](Image& it) { it.Owner().Require<Box>().SetSizeDelta({140, 60}); }},
-        {"moved", [](Image& it) { it.Owner().Require<Box>().SetAnchoredPosition({300, 200}); }},
-        {"popped", [](Image& it) { it.Owner().SetLocalScale(Vec3(1.5f)); }},
-        {"faded group", [](Image& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
-        {"canvas scale", [this](Image&) { Resize({2560, 1440}); }},
     };
     ExpectEachChangeShows<Image>(
         {100, 100},
@@ -168,10 +171,6 @@ TEST_F(CanvasPaint, AChangedTextShowsInTheNextPicture) {
         {"font", [](Label& it) { it.SetStyle({.size = 40, .typeface = Typeface::Bold, .align = TextAlign::Center}); }},
         {"alignment", [](Label& it) { it.SetStyle({.size = 40, .typeface = Typeface::Bold}); }},
         {"box", [](Label& it) { it.Owner().Require<Box>().SetSizeDelta({60, 100}); }},
-        {"moved", [](Label& it) { it.Owner().Require<Box>().SetAnchoredPosition({300, 200}); }},
-        {"popped", [](Label& it) { it.Owner().SetLocalScale(Vec3(1.5f)); }},
-        {"faded group", [](Label& it) { it.Owner().GetOrAdd<CanvasGroup>().alpha = 0.3f; }},
-        {"canvas scale", [this](Label&) { Resize({2560, 1440}); }},
     };
     ExpectEachChangeShows<Label>(
         {200, 60},

@@ -37,6 +37,22 @@ TEST_F(DrivingControls, AreMatchedByNameIntoOneComponent) {
     EXPECT_EQ(mobile.mobileCanvas, &canvas);
 }
 
+TEST_F(DrivingControls, AMadeComponentTakesTheCanvasOfTheFirstControlFound) {
+    Object& pedals = ui::Canvas::Create("Pedals").Owner();
+    ui::AddBox(canvas, "Horn").Add<Zelk_UIController>();
+    ui::AddBox(pedals, "GasPedal").Add<Zelk_UIController>();
+    ASSERT_EQ(Scene::FindAll<Zelk_UIController>(Inactive::Include).front()->Name(), "Horn");
+    Ensure();
+    EXPECT_EQ(Zelk_MobileInputs::Instance()->mobileCanvas, &canvas);
+
+    // One that was there already looks to its throttle first.
+    Object& existing = Object::Create("Mobile");
+    auto& mobile = existing.Add<Zelk_MobileInputs>();
+    mobile.throttle = pedals.Descendant("GasPedal").Get<Zelk_UIController>();
+    Tavrin::Integrations::ZelkMobileInputsBootstrap::ValidateAndWire(&mobile);
+    EXPECT_EQ(mobile.mobileCanvas, &pedals);
+}
+
 TEST_F(DrivingControls, WhatIsMissingIsLogged) {
     Ensure();
     EXPECT_TRUE(log.Has("no on-screen vehicle controllers"));

@@ -50,19 +50,22 @@ void PlaceByName(Zelk_MobileInputs& mobile, Zelk_UIController& controller) {
     }
 }
 
-Object* FindCanvas(const Zelk_MobileInputs& mobile, const SceneControls& controls) {
+/// The UI manager's set of controls, else the canvas above the joystick, the wheel, the throttle or the first control
+/// found, in that order. A component that is being made skips its throttle.
+Object* FindCanvas(const Zelk_MobileInputs& mobile, const SceneControls& controls, bool isNew) {
     if (const Zelk_UIManager* manager = Zelk_UIManager::Instance(); manager && manager->mobileControllers)
         return manager->mobileControllers;
     const Component* first = controls.controllers.empty() ? nullptr : controls.controllers.front();
+    const Component* throttle = isNew ? nullptr : mobile.throttle.Get();
     for (const Component* control :
-         std::initializer_list<const Component*>{mobile.joystick, mobile.steeringWheel, mobile.throttle, first}) {
+         std::initializer_list<const Component*>{mobile.joystick, mobile.steeringWheel, throttle, first}) {
         if (const ui::Canvas* canvas = control ? control->Owner().GetInParents<ui::Canvas>(Inactive::Include) : nullptr)
             return &canvas->Owner();
     }
     return nullptr;
 }
 
-void FillEmptySlots(Zelk_MobileInputs& mobile, const SceneControls& controls) {
+void FillEmptySlots(Zelk_MobileInputs& mobile, const SceneControls& controls, bool isNew) {
     for (Zelk_UIController* controller : controls.controllers)
         PlaceByName(mobile, *controller);
     if (!mobile.joystick)
@@ -70,7 +73,7 @@ void FillEmptySlots(Zelk_MobileInputs& mobile, const SceneControls& controls) {
     if (!mobile.steeringWheel)
         mobile.steeringWheel = controls.wheel;
     if (!mobile.mobileCanvas)
-        mobile.mobileCanvas = FindCanvas(mobile, controls);
+        mobile.mobileCanvas = FindCanvas(mobile, controls, isNew);
 }
 
 bool AreScreenControlsOn() {
@@ -104,13 +107,14 @@ void Ensure() {
     }
     Object& object = Object::Create("Zelk_MobileInputs (Auto)");
     object.KeepAcrossScenes();
-    ValidateAndWire(&object.Add<Zelk_MobileInputs>([&](Zelk_MobileInputs& made) { FillEmptySlots(made, controls); }));
+    ValidateAndWire(
+        &object.Add<Zelk_MobileInputs>([&](Zelk_MobileInputs& made) { FillEmptySlots(made, controls, true); }));
 }
 
 void ValidateAndWire(Zelk_MobileInputs* mobile) {
     if (!mobile)
         return;
-    FillEmptySlots(*mobile, {});
+    FillEmptySlots(*mobile, {}, false);
     const bool hasSteering = mobile->left || mobile->right || mobile->joystick || mobile->steeringWheel;
     if (!mobile->throttle && !mobile->brake && !hasSteering) {
         Log::Warning("[Zelk] Zelk_MobileInputs exists but has no bound UI controllers. Your Zelk canvas is likely "

@@ -50,7 +50,8 @@ void DrivingState::Enter() {
     Zelk_SceneManager::Instance().activePlayerVehicle = _car->Controller;
     Integrations::ZelkMobileInputsBootstrap::Ensure();
     _inputService->CarInput().ExitModeReceived.Add(this, &DrivingState::OnExitRequested);
-    HandOverMarkers(Camera::Main() ? Camera::Main() : LiveCameraIn(_car->Owner()), &_car->Controller->Owner());
+    Object& vehicle = _car->Controller ? _car->Controller->Owner() : _car->Owner();
+    HandOverMarkers(Camera::Main() ? Camera::Main() : LiveCameraIn(_car->Owner()), &vehicle);
     Quests::QuestEventBus::Publish(Quests::QuestEvents::EnteredCar, _car->ID);
 }
 

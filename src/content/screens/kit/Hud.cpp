@@ -126,8 +126,9 @@ Dial AddDial(Object& parent, std::string name, const DialLook& look) {
     AddSurface(face, Tone::Glass, ui::Shape::Round);
     AddScale(face, look);
     Object& needle = AddTurned(face, "Needle", -look.sweep / 2);
-    AddShape(needle, "Blade", {.anchor = Anchor::Top, .offset = {0, -6}, .size = {6, look.size * 0.2f}}, Palette::Amber,
-             {.radius = ui::Shape::Round, .shadowBlur = 8, .shadow = Palette::Amber.WithAlpha(0.45f)});
+    // A pointer along the rim, over the ticks and short of the numbers, which it would otherwise cover in turn.
+    AddShape(needle, "Blade", {.anchor = Anchor::Top, .offset = {0, -4}, .size = {6, look.size * 0.11f}},
+             Palette::Amber, {.radius = ui::Shape::Round, .shadowBlur = 8, .shadow = Palette::Amber.WithAlpha(0.45f)});
     return {face, needle};
 }
 

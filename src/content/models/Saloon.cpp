@@ -249,8 +249,14 @@ const Model& TrunkEquipment() {
     return trunk;
 }
 
+const Model& RearPlate() {
+    static const Model plate = Model(Fittings(Style).RearPlate());
+    return plate;
+}
+
 void ShowBody(Object& car) {
     AddModel(car, BodyName, Body());
+    AddModel(car, RearPlateName, RearPlate());
     AddModel(car, BayEquipmentName, BayEquipment());
     AddModel(car, TrunkEquipmentName, TrunkEquipment());
 }

@@ -176,11 +176,13 @@ void RegisterMarkerTemplates() {
 
 ui::MarkerSystem& AddMarkerSystem(Object& parent) {
     RegisterMarkerTemplates();
-    Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-160, -230}});
+    // A target stands under its pin only between the columns of buttons at the sides, which would otherwise cover the
+    // pin or be covered by it; beyond them it is marked at the rim, as one off the screen.
+    Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-440, -230}});
     // A target off the screen is marked along a flat ellipse at the height of the car, between the columns of
     // controls at the sides: clear of them, of the dial at the foot and of the cards and scores along the top.
     constexpr Rect AcrossTheMiddle{{0, 0.5f}, {1, 0.5f}};
-    Object& rim = ui::AddBox(area, "Rim", {.anchor = AcrossTheMiddle, .offset = {0, -15}, .size = {-360, 40}});
+    Object& rim = ui::AddBox(area, "Rim", {.anchor = AcrossTheMiddle, .offset = {0, -15}, .size = {-80, 40}});
     ui::MarkerSystem& system = area.Add<ui::MarkerSystem>();
     system.indicatorArea = area.Require<ui::Box>();
     system.rimArea = rim.Require<ui::Box>();

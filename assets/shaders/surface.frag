@@ -120,7 +120,11 @@ void addLamp(vec4 place, vec4 cone, vec3 light, Surface surface, vec3 mirrored, 
     vec3 toLamp;
     light *= lampAmount(place, cone, fromEye, surface.normal, toLamp);
     diffuse += light;
-    glints += light * glint(dot(mirrored, toLamp), surface.smoothness);
+    // A lamp close beside the eye, as a car's own headlamps are to its driver and to the camera behind it, lies near
+    // the mirrored line of sight of every face that looks back: the broad lobe would burn whole panels of the car
+    // ahead white, where real gloss shows only a small image of the lamp.
+    float besideEye = smoothstep(0.95, 0.999, -dot(toLamp, surface.sight));
+    glints += light * (glint(dot(mirrored, toLamp), surface.smoothness) * (1.0 - besideEye));
 }
 #define ADD_LAMP(n) addLamp(lamps[n * 3], lamps[n * 3 + 1], lamps[n * 3 + 2].rgb, surface, mirrored, diffuse, glints)
 #endif

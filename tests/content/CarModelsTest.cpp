@@ -3,6 +3,7 @@
 #include "content/models/Saloon.h"
 #include "engine/geometry/Contours.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Surfaces.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -156,6 +157,33 @@ TEST(CarModels, EachIsDentableAndHasEveryLampInBothForms) {
                 EXPECT_LT(lamp.position.x, 0);
         }
     }
+}
+
+using SaloonOnshow = EngineTest;
+
+TEST_F(SaloonOnshow, KeepsTheLetteringOfItsRearPlateAtEveryDistance) {
+    Object& car = Object::Create("Saloon");
+    Saloon::ShowBody(car);
+    // The lettering stands proud of the plate, which faces back: the rearmost few millimetres hold nothing else.
+    const Bounds plate = Saloon::RearPlate().mesh->bounds;
+    const Bounds lettering{plate.min - Vec3(0, 0, 0.001f), {plate.max.x, plate.max.y, plate.min.z + 0.002f}};
+    const auto trianglesOnThePlate = [&](float distance) {
+        int count = 0;
+        for (const MeshRenderer* renderer : car.GetAllInChildren<MeshRenderer>()) {
+            const Mesh& mesh = *MeshAt(*renderer, distance);
+            for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+                const Vec3 center = (mesh.vertices[mesh.triangles[i]] + mesh.vertices[mesh.triangles[i + 1]] +
+                                     mesh.vertices[mesh.triangles[i + 2]]) /
+                                    3.f;
+                count += lettering.Contains(TransformPoint(renderer->Owner().WorldMatrix(), center));
+            }
+        }
+        return count;
+    };
+    const int near = trianglesOnThePlate(0);
+    EXPECT_GE(near, 30) << "a plate with its lettering";
+    for (const float distance : {5.f, 15.f, 40.f})
+        EXPECT_EQ(trianglesOnThePlate(distance), near) << distance << " m away";
 }
 
 using DeliveryBoxModel = EngineTest;

@@ -151,6 +151,17 @@ TEST_F(PlayQuests, TheCardKeepsToTitleAndStepsAtTheWheelAndShowsTheDescriptionOn
     EXPECT_TRUE(description.ActiveInHierarchy());
 }
 
+TEST_F(PlayQuests, TheCarButtonsWaitUntilThePlayerHasClimbedIn) {
+    StartWithFinishedCar();
+    mechanic.TryToGetIn();
+    player.Wait(0.5f);
+    ASSERT_TRUE(Mechanic::IsIn<Characters::GetInCarState>());
+    EXPECT_FALSE(player.Sees("Taxi") || player.Sees("Rescue")) << "while climbing in";
+    player.Await("getting in", Mechanic::IsIn<Characters::DrivingState>, 2);
+    player.RunFrames(2);
+    EXPECT_TRUE(player.Sees("Taxi") && player.Sees("Rescue"));
+}
+
 TEST_F(PlayQuests, ANewcomerFollowsTheMarkerFromTheBareCarToTheFirstRace) {
     player.Start();
     EXPECT_EQ(Quest(), "install_engine_block");

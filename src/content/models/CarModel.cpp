@@ -73,7 +73,8 @@ Shape Shell(const BodyStyle& style) {
 
 Shape Ornaments(const CarDesign& design) {
     const Fittings fittings(design.body);
-    Shape ornaments = OnBothSides(fittings.Headlight().Add(fittings.TailLight())).Add(fittings.Fixed());
+    Shape ornaments =
+        OnBothSides(fittings.Headlight().Add(fittings.TailLight())).Add(fittings.Fixed()).Add(fittings.RearPlate());
     return design.extras ? ornaments.Add(design.extras(design.body)) : ornaments;
 }
 

@@ -32,6 +32,9 @@ constexpr std::pair<float, float> OutsideCells[] = {{10, 0.02f}, {20, 0.04f}};
 /// What the shut body hides, or shows only through its glass, is matte or small, and merges from nearer on: a cell
 /// stays under two pixels at the default quality, where the same detail lying loose on a bench would show.
 constexpr std::pair<float, float> InsideCells[] = {{6, 0.02f}, {12, 0.04f}};
+/// The front plate's lettering is the first detail that a cell merges, so the bumper that carries it keeps its form
+/// twice as far: from nearer on, the picture would still be fine enough to read it.
+constexpr std::pair<float, float> PlateCells[] = {{20, 0.02f}, {40, 0.04f}};
 
 /// Turns a detail about its upright, and then tips its top toward the viewer.
 Vec3 Seen(float yaw, float tip) {
@@ -164,7 +167,8 @@ void AddFittings(std::vector<Detail>& details) {
             Fitted({.id = Ids::TailLights[int(side)], .lyingAngle = {90, 0, 0}, .shownAngle = {-10, 20, 0}},
                    OnSide(side, fittings.TailLight())));
     }
-    details.push_back(Fitted({.id = "Front Bumper", .mass = 7, .shownAngle = Seen(145, 25)}, fittings.FrontBumper()));
+    details.push_back(
+        Fitted({.id = "Front Bumper", .mass = 7, .shownAngle = Seen(145, 25)}, fittings.FrontBumper(), PlateCells));
     details.push_back(Fitted({.id = "Rear Bumper", .mass = 7, .shownAngle = Seen(35, 25)}, fittings.RearBumper()));
     details.push_back(Fitted({.id = "Exhaust", .mass = 6, .shownAngle = {0, 60, -35}}, fittings.Exhaust()));
 }
@@ -249,8 +253,14 @@ const Model& TrunkEquipment() {
     return trunk;
 }
 
+const Model& RearPlate() {
+    static const Model plate = Model(Fittings(Style).RearPlate());
+    return plate;
+}
+
 void ShowBody(Object& car) {
     AddModel(car, BodyName, Body());
+    AddModel(car, RearPlateName, RearPlate());
     AddModel(car, BayEquipmentName, BayEquipment());
     AddModel(car, TrunkEquipmentName, TrunkEquipment());
 }

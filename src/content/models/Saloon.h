@@ -72,11 +72,15 @@ const Model& Body();
 /// body, so that its shut lid can hide it.
 const Model& BayEquipment();
 const Model& TrunkEquipment();
+/// The rear number plate, in car space. It has no coarser forms: its lettering would be the first thing that they
+/// lose, and the camera that follows the car looks at it all the time.
+const Model& RearPlate();
 /// The names of the objects that ShowBody() makes, under the car's object.
 inline constexpr const char* BodyName = "Body";
 inline constexpr const char* BayEquipmentName = "Engine Bay";
 inline constexpr const char* TrunkEquipmentName = "Trunk";
-/// Shows the body and what stays in the engine bay and the trunk on the car's object.
+inline constexpr const char* RearPlateName = "Rear Plate";
+/// Shows the body, the rear plate and what stays in the engine bay and the trunk on the car's object.
 void ShowBody(engine::Object& car);
 const std::vector<Needle>& Needles();
 

@@ -273,16 +273,21 @@ void BuildMenu() {
     menu.cityTrafficInfo =
         AddText(grid, "Traffic Info", Localized("demo_traffic_info"), {.type = Type::Caption}).Owner();
 
-    Object& others = AddRow(window.body, "Others");
-    menu.photonButtons = {AddSelector(others, "Demo Lobby", "demo_lobby", Selector::PhotonLobby),
-                          AddSelector(others, "Demo Online City", "demo_online_city", Selector::PhotonCity)};
-    menu.sharedAssetsButtons = {AddSelector(others, "Demo On Foot", "demo_on_foot", Selector::CityEnterExitFPS),
-                                AddSelector(others, "Demo Mirror", "demo_mirror", Selector::Mirror)};
-    Object& notes = AddRow(window.body, "Notes", {.spacing = 30});
-    menu.photonInfo = AddText(notes, "Online Info", Localized("demo_online_info"), {.type = Type::Caption}).Owner();
+    // Each pair of scenes that this build lacks stands over the note that says why.
+    Object& others = AddRow(window.body, "Others", {.spacing = 30});
+    Object& online = AddColumn(others, "Online", {.spacing = 6});
+    Object& onlineScenes = AddRow(online, "Scenes");
+    menu.photonButtons = {AddSelector(onlineScenes, "Demo Lobby", "demo_lobby", Selector::PhotonLobby),
+                          AddSelector(onlineScenes, "Demo Online City", "demo_online_city", Selector::PhotonCity)};
+    menu.photonInfo = AddText(online, "Online Info", Localized("demo_online_info"), {.type = Type::Caption}).Owner();
+    Object& shared = AddColumn(others, "Shared", {.spacing = 6});
+    Object& sharedScenes = AddRow(shared, "Scenes");
+    menu.sharedAssetsButtons = {AddSelector(sharedScenes, "Demo On Foot", "demo_on_foot", Selector::CityEnterExitFPS),
+                                AddSelector(sharedScenes, "Demo Mirror", "demo_mirror", Selector::Mirror)};
     menu.sharedAssetsInfo =
-        AddText(notes, "Shared Info", Localized("demo_shared_info"), {.type = Type::Caption}).Owner();
+        AddText(shared, "Shared Info", Localized("demo_shared_info"), {.type = Type::Caption}).Owner();
     // At the far end of the notes: in a corner of the screen it ran into the window's edge.
+    Object& notes = AddRow(window.body, "Notes");
     AddSpacer(notes);
     menu.credits = AddText(notes, "Credits", Localized("demo_credits"), {.type = Type::Caption}).Owner();
     Object& loading = ui::AddBox(area, "Loading", {.anchor = Anchor::Fill});

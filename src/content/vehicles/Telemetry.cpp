@@ -12,11 +12,12 @@ namespace {
 
 constexpr int CanvasOrder = 35;
 /// Wide enough for each column's longest line at one size, so that no line shrinks on its own and the columns read as
-/// one table.
-constexpr float DriveWidth = 180;
-constexpr float InputsWidth = 172;
-constexpr float WheelWidth = 150;
-constexpr float TextSize = 14;
+/// one table; the gutters keep a line's figure apart from the next column's caption.
+constexpr float DriveWidth = 168;
+constexpr float InputsWidth = 160;
+constexpr float WheelWidth = 142;
+constexpr float TextSize = 13;
+constexpr float Gutter = 18;
 /// Above the speedometer at the foot of the screen, and short of the buttons down the right side.
 constexpr float Lift = 188;
 
@@ -30,8 +31,8 @@ Zelk_Telemetry::Text Line(Object& column, std::string name, float width) {
 Object& AddTelemetry() {
     Object& canvas = AddCanvas("Telemetry", CanvasOrder);
     Object& screen = AddSafeArea(canvas);
-    Object& row =
-        AddRow(screen, "Columns", {.at = Inset(ui::Anchor::BottomLeft, {0, Lift}), .tone = Tone::Glass, .spacing = 6});
+    Object& row = AddRow(screen, "Columns",
+                         {.at = Inset(ui::Anchor::BottomLeft, {0, Lift}), .tone = Tone::Glass, .spacing = Gutter});
     auto& telemetry = canvas.Add<Zelk_Telemetry>();
 
     Object& drive = AddColumn(row, "Drive", {.spacing = 0});

@@ -112,7 +112,8 @@ Shape Fittings::TailLight() const {
 Shape Fittings::Plate() const {
     Shape plate = Box({0.44f, 0.115f, 0.012f}, Bevel(0.004f)).Paint(Palette::Black);
     plate += Card({0.42f, 0.097f}).Move(0, 0, -0.008f).Paint(Palette::Paper);
-    return plate += Lettering(_style.plate, 0.054f).Move(0, 0, -0.011f).Paint(Palette::Underseal);
+    // Bold enough that each stroke still covers a pixel of the smallest picture, seen from the following camera.
+    return plate += Lettering(_style.plate, 0.058f, 0.24f).Move(0, 0, -0.011f).Paint(Palette::Underseal);
 }
 
 /// Built for the nose, with z = 0 at the panel.
@@ -229,7 +230,7 @@ Shape Fittings::Fixed() const {
     Shape pair = Box({0.19f, 0.058f, 0.024f}, Bevel(0.008f)).Paint(_style.Trim());
     pair.Add(Lens({0.17f, 0.04f}, AmberLens), {0, 0, 0.006f}).Move(IndicatorCenter());
     pair += Mirror();
-    Shape fixed = Grille().Add(Plate(), {0, TailLightCenter().y - 0.02f, _style.tail - 0.005f});
+    Shape fixed = Grille();
     if (!_style.cheap) {
         pair += Sockets();
         for (float axle : {-_style.axle, _style.axle}) {
@@ -241,6 +242,10 @@ Shape Fittings::Fixed() const {
         fixed += Cylinder(0.036f, 0.024f, 12, 0.006f).Turn(0, 0, 90).Move(filler).Paint(_style.Trim());
     }
     return fixed += OnBothSides(pair);
+}
+
+Shape Fittings::RearPlate() const {
+    return Plate().Move(0, TailLightCenter().y - 0.02f, _style.tail - 0.005f);
 }
 
 CarLayout Fittings::Layout() const {

@@ -16,8 +16,10 @@ public:
     engine::Shape RearBumper() const;
     /// The silencer and the tail pipe.
     engine::Shape Exhaust() const;
-    /// All that stays on: grille, front indicators, rear plate, mirrors, wipers.
+    /// All that stays on but the rear plate: grille, front indicators, mirrors, wipers.
     engine::Shape Fixed() const;
+    /// In its place on the tail. Apart from the rest, so that a car may keep its lettering out of any coarser form.
+    engine::Shape RearPlate() const;
 
     /// The style's sizes and places, with a solid hull.
     CarLayout Layout() const;

@@ -28,6 +28,9 @@ UI::CarButtons::CarButtonsUIController& AddCarButtons() {
     auto& buttons = canvas.Add<UI::CarButtons::CarButtonsUIController>();
     Object& screen = AddSafeArea(canvas);
     Object& strip = AddRow(screen, "Strip", {.at = Inset(Anchor::TopLeft, {0, StripDrop}), .spacing = 10});
+    // The car is in use from the first step of climbing in, but the strip waits until the player holds the wheel:
+    // during the climb it would lie over the walking stick.
+    screen.Add<ShownWhileDriving>().target = strip;
 
     ui::Toggle& taxi = AddTaxiSwitch(strip);
     buttons._taxiModeToggle = taxi;

@@ -126,8 +126,9 @@ Dial AddDial(Object& parent, std::string name, const DialLook& look) {
     AddSurface(face, Tone::Glass, ui::Shape::Round);
     AddScale(face, look);
     Object& needle = AddTurned(face, "Needle", -look.sweep / 2);
-    AddShape(needle, "Blade", {.anchor = Anchor::Top, .offset = {0, -6}, .size = {6, look.size * 0.2f}}, Palette::Amber,
-             {.radius = ui::Shape::Round, .shadowBlur = 8, .shadow = Palette::Amber.WithAlpha(0.45f)});
+    // A pointer along the rim, over the ticks and short of the numbers, which it would otherwise cover in turn.
+    AddShape(needle, "Blade", {.anchor = Anchor::Top, .offset = {0, -4}, .size = {6, look.size * 0.11f}},
+             Palette::Amber, {.radius = ui::Shape::Round, .shadowBlur = 8, .shadow = Palette::Amber.WithAlpha(0.45f)});
     return {face, needle};
 }
 
@@ -175,11 +176,13 @@ void RegisterMarkerTemplates() {
 
 ui::MarkerSystem& AddMarkerSystem(Object& parent) {
     RegisterMarkerTemplates();
-    Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-160, -230}});
+    // A target stands under its pin only between the columns of buttons at the sides, which would otherwise cover the
+    // pin or be covered by it; beyond them it is marked at the rim, as one off the screen.
+    Object& area = ui::AddBox(parent, "Markers", {.anchor = Anchor::Fill, .size = {-440, -230}});
     // A target off the screen is marked along a flat ellipse at the height of the car, between the columns of
     // controls at the sides: clear of them, of the dial at the foot and of the cards and scores along the top.
     constexpr Rect AcrossTheMiddle{{0, 0.5f}, {1, 0.5f}};
-    Object& rim = ui::AddBox(area, "Rim", {.anchor = AcrossTheMiddle, .offset = {0, -15}, .size = {-360, 40}});
+    Object& rim = ui::AddBox(area, "Rim", {.anchor = AcrossTheMiddle, .offset = {0, -15}, .size = {-80, 40}});
     ui::MarkerSystem& system = area.Add<ui::MarkerSystem>();
     system.indicatorArea = area.Require<ui::Box>();
     system.rimArea = rim.Require<ui::Box>();

@@ -56,7 +56,8 @@ void Zelk_MobileInputs::ShowControls(Kind kind) {
         Accelerometer::SetEnabled(true);
 }
 
-// A hidden control reads 0, so only those on show count.
+// A hidden control reads 0, so only those on show count. The sum starts afresh each frame, even without steering
+// buttons, or the wheel's turn would pile up frame after frame.
 void Zelk_MobileInputs::ReadControls(const Zelk_Settings& settings) {
     float steer = left && right ? right->input - left->input : 0;
     if (steeringWheel)

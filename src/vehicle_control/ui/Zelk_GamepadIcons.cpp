@@ -47,8 +47,9 @@ void Zelk_GamepadIcons::OnUpdateBindingDisplay(Zelk_UI_RebindInput& widget, cons
     if (display.deviceLayout.empty() || display.controlPath.empty() || !widget.m_BindingText)
         return;
     Object& label = widget.m_BindingText->Owner();
-    Object* icon = label.Parent()->FindChild("ActionBindingIcon");
-    if (!icon)
+    Object* icon = label.Parent() ? label.Parent()->FindChild("ActionBindingIcon") : nullptr;
+    auto* image = icon ? icon->Get<ui::Image>() : nullptr;
+    if (!image)
         return;
 
     ui::Sprite sprite;
@@ -56,7 +57,7 @@ void Zelk_GamepadIcons::OnUpdateBindingDisplay(Zelk_UI_RebindInput& widget, cons
         sprite = ps4.GetSprite(display.controlPath);
     else if (Controls::IsLayoutBasedOn(display.deviceLayout, "Gamepad"))
         sprite = xbox.GetSprite(display.controlPath);
-    icon->Require<ui::Image>().sprite = sprite;
+    image->sprite = sprite;
     icon->SetActive(static_cast<bool>(sprite));
     label.SetActive(!sprite);
 }

@@ -74,6 +74,7 @@ void Zelk_UI_DashboardButton::Act() {
     // clang-format on
 }
 
+// Only a click lets the trailer go: showing the button, or a change of vehicle, must not drop it.
 void Zelk_UI_DashboardButton::DetachTrailer() {
     Zelk_CarController* car = ZelkSceneManager().activePlayerVehicle;
     if (car && car->HeldTrailer())

@@ -74,9 +74,9 @@ void Zelk_UI_RebindInput::PerformInteractiveRebind(int bindingIndex, bool allCom
     m_Action->Disable();
 
     m_RebindOperation = std::make_unique<RebindOperation>(*m_Action, bindingIndex);
-    m_RebindOperation->Canceled.Add(this, &Zelk_UI_RebindInput::EndRebind);
+    m_RebindOperation->Canceled.Add(this, [this] { EndRebind(true); });
     m_RebindOperation->Completed.Add(this, [this, bindingIndex, allCompositeParts] {
-        EndRebind();
+        EndRebind(false);
         if (allCompositeParts && IsPartOfComposite(bindingIndex + 1))
             PerformInteractiveRebind(bindingIndex + 1, true);
     });
@@ -98,13 +98,20 @@ void Zelk_UI_RebindInput::Prompt(const InputBinding& binding) const {
         m_BindingText->SetText("<Waiting...>");
 }
 
-void Zelk_UI_RebindInput::EndRebind() {
+// The listeners of a cancel still see the overlay; those of a completion see it gone.
+void Zelk_UI_RebindInput::EndRebind(bool canceled) {
     const std::unique_ptr<RebindOperation> operation = std::move(m_RebindOperation);
+    const auto hideOverlay = [this] {
+        if (m_RebindOverlay)
+            m_RebindOverlay->SetActive(false);
+    };
     if (m_Action)
         m_Action->Enable();
-    if (m_RebindOverlay)
-        m_RebindOverlay->SetActive(false);
+    if (!canceled)
+        hideOverlay();
     m_RebindStopEvent(*this, *operation);
+    if (canceled)
+        hideOverlay();
     UpdateBindingDisplay();
 }
 

@@ -38,7 +38,7 @@ private:
     bool IsPartOfComposite(int bindingIndex) const;
     void PerformInteractiveRebind(int bindingIndex, bool allCompositeParts);
     void Prompt(const engine::InputBinding& binding) const;
-    void EndRebind();
+    void EndRebind(bool canceled);
 
     std::unique_ptr<engine::RebindOperation> m_RebindOperation;
 };

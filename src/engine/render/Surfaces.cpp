@@ -145,13 +145,16 @@ void DropThoseLookingAway(const MeshRenderer& renderer, const View& view, const 
 /// first, a car's paint hides its cabin and underside, whose pixels are then never shaded. See-through ones keep their
 /// order, in which they blend.
 void PutOuterPartsFirst(const std::vector<Facing>& facings, std::vector<ShownSurface>& surfaces, std::size_t first) {
-    if (facings.empty())
+    auto parts = std::ranges::subrange(surfaces.begin() + std::ptrdiff_t(first), surfaces.end());
+    if (facings.empty() || parts.size() < 2)
         return;
-    std::ranges::stable_sort(surfaces.begin() + std::ptrdiff_t(first), surfaces.end(), std::greater(),
-                             [&](const ShownSurface& surface) {
-                                 const Facing* facing = FacingOf(surface, facings);
-                                 return surface.IsBlended() ? -Infinity : facing ? facing->outward : 0.f;
-                             });
+    auto outward = [&](const ShownSurface& surface) {
+        const Facing* facing = FacingOf(surface, facings);
+        return surface.IsBlended() ? -Infinity : facing ? facing->outward : 0.f;
+    };
+    // Most are in order already, and are left without the sort's buffer.
+    if (!std::ranges::is_sorted(parts, std::greater(), outward))
+        std::ranges::stable_sort(parts, std::greater(), outward);
 }
 
 }  // namespace

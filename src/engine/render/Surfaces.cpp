@@ -28,11 +28,17 @@ struct Facing {
     float sinSpread = 0;
     Vec3 center;
     float radius = 0;
+    /// How far out in the whole mesh the faces lie, by their area: 0 at its middle, 1 on its bounds.
+    float outward = 0;
 };
 
-Facing FacingOf(const Mesh& mesh, Mesh::SubMesh part) {
+/// `whole` is the bounds of all the mesh's vertices.
+Facing FacingOf(const Mesh& mesh, Mesh::SubMesh part, const Bounds& whole) {
     std::vector<Vec3> normals;
     Vec3 sum;
+    float area = 0;
+    float outward = 0;
+    Vec3 halfSize = glm::max(whole.Extents(), Vec3(1e-3f));
     Bounds box = Bounds::Around(part.count > 0 ? mesh.vertices[mesh.triangles[part.start]] : Vec3());
     for (std::uint32_t i = part.start; i + 2 < part.start + part.count; i += 3) {
         Vec3 a = mesh.vertices[mesh.triangles[i]], b = mesh.vertices[mesh.triangles[i + 1]],
@@ -43,16 +49,20 @@ Facing FacingOf(const Mesh& mesh, Mesh::SubMesh part) {
         // A face with no area covers no pixel.
         if (SquaredLength(normal) < 1e-20f)
             continue;
-        normals.push_back(normal / Length(normal));
+        float faceArea = Length(normal);
+        area += faceArea;
+        outward += faceArea * Length(((a + b + c) / 3.f - whole.Center()) / halfSize);
+        normals.push_back(normal / faceArea);
         sum += normals.back();
     }
+    outward /= Max(area, 1e-20f);
     if (normals.empty() || SquaredLength(sum) < 1e-12f)
-        return {};
-    Facing facing{.axis = sum / Length(sum), .cosSpread = 1, .center = box.Center()};
+        return {.outward = outward};
+    Facing facing{.axis = sum / Length(sum), .cosSpread = 1, .center = box.Center(), .outward = outward};
     for (Vec3 normal : normals)
         facing.cosSpread = Min(facing.cosSpread, Dot(normal, facing.axis));
     if (facing.cosSpread <= 0)
-        return {};
+        return {.outward = outward};
     facing.sinSpread = glm::sqrt(Max(1 - facing.cosSpread * facing.cosSpread, 0.f));
     for (std::uint32_t i = part.start; i < part.start + part.count; ++i)
         facing.radius = Max(facing.radius, Distance(facing.center, mesh.vertices[mesh.triangles[i]]));
@@ -97,34 +107,54 @@ const std::vector<Facing>& FacingsOf(const std::shared_ptr<Mesh>& mesh) {
         facings = {.mesh = mesh, .version = mesh->Version()};
     } else if (!facings.isKnown) {
         facings.isKnown = true;
+        Bounds whole = Bounds::Around(mesh->vertices.empty() ? Vec3() : mesh->vertices.front());
+        for (Vec3 vertex : mesh->vertices)
+            whole.Include(Bounds::Around(vertex));
         for (int slot = 0; slot < mesh->SubMeshCount(); ++slot)
-            facings.parts.push_back(FacingOf(*mesh, mesh->SubMeshAt(slot)));
+            facings.parts.push_back(FacingOf(*mesh, mesh->SubMeshAt(slot), whole));
     }
     return facings.parts;
 }
 
+/// What is known of the submesh that a surface shows, if anything.
+const Facing* FacingOf(const ShownSurface& surface, const std::vector<Facing>& facings) {
+    const std::vector<Mesh::SubMesh>& parts = surface.mesh->subMeshes;
+    auto slot = std::ranges::find_if(parts, [&](const Mesh::SubMesh& part) {
+        return part.start == surface.part.start && part.count == surface.part.count;
+    });
+    std::size_t index = parts.empty() ? 0 : std::size_t(slot - parts.begin());
+    return index < facings.size() ? &facings[index] : nullptr;
+}
+
 /// Leaves out the renderer's submeshes, from `first` on, that show only the backs of their faces to the view.
-void DropThoseLookingAway(const MeshRenderer& renderer, const View& view, std::vector<ShownSurface>& surfaces,
-                          std::size_t first) {
-    if (first == surfaces.size())
-        return;
-    const std::shared_ptr<Mesh>& mesh = surfaces[first].mesh;
-    const std::vector<Facing>& facings = FacingsOf(mesh);
+void DropThoseLookingAway(const MeshRenderer& renderer, const View& view, const std::vector<Facing>& facings,
+                          std::vector<ShownSurface>& surfaces, std::size_t first) {
     if (std::ranges::none_of(facings, [](const Facing& facing) { return facing.cosSpread > 0; }))
         return;
     Mat4 toLocal = glm::inverse(renderer.Owner().WorldMatrix());
     bool fromAfar = view.IsOrthographic();
     Vec3 eye = fromAfar ? Vec3(toLocal * Vec4(view.Forward(), 0)) : TransformPoint(toLocal, view.Position());
     auto looksAway = [&](const ShownSurface& surface) {
-        if (surface.material.doubleSided)
-            return false;
-        auto slot = std::ranges::find_if(mesh->subMeshes, [&](const Mesh::SubMesh& part) {
-            return part.start == surface.part.start && part.count == surface.part.count;
-        });
-        std::size_t index = mesh->subMeshes.empty() ? 0 : std::size_t(slot - mesh->subMeshes.begin());
-        return index < facings.size() && LooksAway(facings[index], eye, fromAfar);
+        const Facing* facing = FacingOf(surface, facings);
+        return !surface.material.doubleSided && facing && LooksAway(*facing, eye, fromAfar);
     };
     surfaces.erase(std::remove_if(surfaces.begin() + std::ptrdiff_t(first), surfaces.end(), looksAway), surfaces.end());
+}
+
+/// Puts the renderer's solid submeshes, from `first` on, that lie further out in its mesh before those within. Drawn
+/// first, a car's paint hides its cabin and underside, whose pixels are then never shaded. See-through ones keep their
+/// order, in which they blend.
+void PutOuterPartsFirst(const std::vector<Facing>& facings, std::vector<ShownSurface>& surfaces, std::size_t first) {
+    auto parts = std::ranges::subrange(surfaces.begin() + std::ptrdiff_t(first), surfaces.end());
+    if (facings.empty() || parts.size() < 2)
+        return;
+    auto outward = [&](const ShownSurface& surface) {
+        const Facing* facing = FacingOf(surface, facings);
+        return surface.IsBlended() ? -Infinity : facing ? facing->outward : 0.f;
+    };
+    // Most are in order already, and are left without the sort's buffer.
+    if (!std::ranges::is_sorted(parts, std::greater(), outward))
+        std::ranges::stable_sort(parts, std::greater(), outward);
 }
 
 }  // namespace
@@ -182,7 +212,11 @@ std::vector<ShownSurface> VisibleSurfaces(const View& view, LayerMask layers) {
         if (view.Sees(bounds) && Length(bounds.Size()) * view.PixelsPerMetre(distance) >= leastPixels) {
             std::size_t first = surfaces.size();
             AppendSurfaces(*renderer, distance, surfaces);
-            DropThoseLookingAway(*renderer, view, surfaces, first);
+            if (first == surfaces.size())
+                continue;
+            const std::vector<Facing>& facings = FacingsOf(surfaces[first].mesh);
+            DropThoseLookingAway(*renderer, view, facings, surfaces, first);
+            PutOuterPartsFirst(facings, surfaces, first);
         }
     }
     return surfaces;

@@ -131,6 +131,36 @@ TEST_F(VisibleSurfacesTest, ASubmeshThatShowsTheBacksOfAllItsFacesIsLeftOut) {
     EXPECT_EQ(afterTurning.front().part.start, 6u);
 }
 
+/// Of a box that holds a smaller one, the solid outer box comes first, so that it hides the inner one; see-through
+/// parts keep the order in which they blend.
+TEST_F(VisibleSurfacesTest, AMeshsOuterSolidPartsComeBeforeThoseWithin) {
+    Screen::size = {400, 200};
+    Shape shell = Shapes::Box(Vec3(4, 2, 2));
+    shell.Paint({Colors::White, 1});
+    Shape seat = Shapes::Box(Vec3(1));
+    seat.Paint({Colors::White, 0});
+    MeshRenderer& car =
+        AddRenderer(Object::Create("Car"), std::make_shared<Mesh>(seat.Add(shell).Build()), MakeMaterial());
+    car.materials.push_back(MakeMaterial());
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.Owner().SetPose({0, 1, -8}, LookRotation(Axis::Forward));
+
+    const struct {
+        Blending blending;
+        bool outerFirst;
+    } cases[] = {{Blending::Opaque, true}, {Blending::Cutout, true}, {Blending::Alpha, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.blending));
+        for (int slot : {0, 1})
+            car.OwnMaterial(slot)->blending = each.blending;
+        // A mesh is looked into once it has held still for a picture.
+        VisibleSurfaces(camera.CurrentView(), camera.cullingMask);
+        const std::vector<ShownSurface> shown = VisibleSurfaces(camera.CurrentView(), camera.cullingMask);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown.front().part.start == car.mesh->SubMeshAt(1).start, each.outerFirst);
+    }
+}
+
 TEST_F(VisibleSurfacesTest, TheViewTellsTheTerrainFromWhatStandsOnIt) {
     auto data = std::make_shared<TerrainData>();
     data->size = {80, 1, 80};

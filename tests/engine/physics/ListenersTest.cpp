@@ -88,6 +88,28 @@ TEST_F(ListenersTest, AZoneThatSwitchesItselfOffHearsOneOfManyColliders) {
     EXPECT_EQ(zone.stays, 0);
 }
 
+// Beside an edge of the zone, where the bounds overlap throughout and only the shapes tell.
+TEST_F(ListenersTest, AVisitorBesideAnEdgeHearsOfEveryChangeOfShapeOrPlaceOnEitherSide) {
+    Ear& zone = AddZone();
+    Object& visitor = Object::Create("Visitor");
+    visitor.SetPosition({2.4f, 2.4f, 0});
+    auto& ball = visitor.Add<SphereCollider>();
+    visitor.Add<Rigidbody>().SetKinematic(true);
+    const std::pair<std::function<void()>, std::string> changes[] = {
+        {[] {}, ""},
+        {[&] { ball.SetRadius(0.6f); }, "+"},
+        {[&] { ball.SetRadius(0.5f); }, "+-"},
+        {[&] { zone.Owner().SetPosition({0.1f, 0.1f, 0}); }, "+-+"},
+        {[&] { visitor.SetPosition({2.55f, 2.55f, 0}); }, "+-+-"},
+        {[&] { visitor.SetLocalScale(Vec3(1.5f)); }, "+-+-+"},
+    };
+    for (const auto& [change, heard] : changes) {
+        change();
+        RunFrames(3);
+        EXPECT_EQ(zone.heard, heard);
+    }
+}
+
 TEST_F(ListenersTest, SceneryAndLayersThatDoNotMeetSetNothingOff) {
     Ear& zone = AddZone();
     AddGround();

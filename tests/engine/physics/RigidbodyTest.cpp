@@ -74,15 +74,24 @@ TEST_F(RigidbodyTest, WhatIsNotFiniteIsRefusedByName) {
 TEST_F(RigidbodyTest, AThrownItemDoesNotPassThroughAWall) {
     AddSheet({-20, -20, 5}, Euler(-90, 0, 0));
     AddBlock({0, 0, -5}, {40, 40, 0.02f});
-    for (float speed : {5.f, 12.f, 50.f, -5.f, -12.f, -50.f}) {
+    // The last one is first swept by a larger part, which is taken off before the throw.
+    const std::pair<float, bool> throws[] = {{5, false},   {12, false},  {50, false}, {-5, false},
+                                             {-12, false}, {-50, false}, {50, true}};
+    for (const auto& [speed, partTakenOff] : throws) {
         Object& item = Object::Create("Item");
         AddBoxCollider(item.AddChild("Part", {0.03f, 0, 0}, Euler(20, 30, 0)), Vec3(0.1f));
         auto& body = item.Add<Rigidbody>();
         body.useGravity = false;
+        if (partTakenOff) {
+            Object& larger = item.AddChild("Larger part");
+            AddBoxCollider(larger, Vec3(0.4f));
+            RunFrames();
+            larger.DestroyNow();
+        }
         body.AddForce({0.3f, 0.1f, speed}, ForceMode::Impulse);
         RunFor(2);
-        EXPECT_LT(Abs(item.Position().z), 5) << speed;
-        EXPECT_LT(body.Velocity().z / speed, 0.1f) << speed;
+        EXPECT_LT(Abs(item.Position().z), 5) << speed << partTakenOff;
+        EXPECT_LT(body.Velocity().z / speed, 0.1f) << speed << partTakenOff;
         item.DestroyNow();
     }
 }

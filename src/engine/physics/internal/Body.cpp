@@ -160,6 +160,7 @@ btTransform Body::PartPose(const Fixture& fixture) const {
 void Body::AddPart(Fixture& fixture) {
     Simulation::Get().dynamics.DropContacts(_rigid);
     _shape.addChildShape(PartPose(fixture), &fixture.Geometry());
+    _largestPart.reset();
     Wake();
 }
 
@@ -179,6 +180,7 @@ void Body::SettleParts() {
 void Body::RemovePart(Fixture& fixture) {
     Simulation::Get().dynamics.DropContacts(_rigid);
     _shape.removeChildShape(&fixture.Geometry());
+    _largestPart.reset();
     Wake();
 }
 
@@ -276,7 +278,11 @@ void Body::Damp(float step) {
 }
 
 void Body::EndStep() {
-    const Fixture* part = IsAwake() ? LargestPart(_shape) : nullptr;
+    if (!IsAwake())
+        return;
+    if (!_largestPart)
+        _largestPart = LargestPart(_shape);
+    const Fixture* part = *_largestPart;
     if (!part)
         return;
     const btVector3 size = SizeOf(part->Geometry());

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <optional>
 #include <vector>
 
 namespace engine::physics {
@@ -100,6 +101,8 @@ private:
     bool _enabled = false;
     bool _dynamic = false;
     bool _partsMoved = false;  ///< since its bounds were last brought up to date
+    /// The part whose core is swept along a fast step, found again when parts come or go.
+    std::optional<const Fixture*> _largestPart;
 
     double _mass = 0;
     btVector3 _center = Zero;

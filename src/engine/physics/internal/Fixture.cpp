@@ -10,6 +10,7 @@ namespace {
 constexpr float ScaleTolerance = 1e-4f;  ///< a turning object's world scale wavers by rounding
 
 std::uint64_t lastId = 0;
+std::uint64_t lastPlacement = 0;
 
 /// The same as the object's world scale, worked out in the same order, without bringing its world pose up to date.
 Vec3 WorldScaleOf(const Object& object) {
@@ -152,6 +153,7 @@ void Fixture::FollowObject() {
         return;
     _pose = pose;
     _bounds = Placed().Bounds();
+    _placement = ++lastPlacement;
 
     Simulation& simulation = Simulation::Get();
     if (_leaf)

@@ -41,6 +41,8 @@ public:
     Collider& Owner() const { return _collider; }
     /// Grows with every enabling, so it orders fixtures the same in every run.
     std::uint64_t Id() const { return _id; }
+    /// Changes whenever its shape or its pose does, and no two fixtures ever share one.
+    std::uint64_t Placement() const { return _placement; }
     Body* AttachedBody() const { return _body; }
     /// The object of its body or character; none when it is scenery.
     const Object* Carrier() const { return _carrier; }
@@ -73,6 +75,7 @@ private:
 
     Collider& _collider;
     std::uint64_t _id;
+    std::uint64_t _placement = 0;
     unsigned _changes = 0;
 
     Body* _body = nullptr;

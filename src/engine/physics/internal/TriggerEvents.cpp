@@ -21,6 +21,8 @@ void ForEachMissing(const std::vector<Entry>& first, const std::vector<Entry>& s
 void TriggerEvents::Gather(const Simulation& simulation) {
     _overlapsBefore.swap(_overlaps);
     _overlaps.clear();
+    _verdictsBefore.swap(_verdicts);
+    _verdicts.clear();
     // The fixtures of one carrier lie side by side in the list, and the triggers are looked up once for all of them.
     const std::vector<Fixture*>& carried = simulation.carried;
     for (std::size_t first = 0, end = 0; first < carried.size(); first = end) {
@@ -42,6 +44,7 @@ void TriggerEvents::Gather(const Simulation& simulation) {
         }
     }
     std::ranges::sort(_overlaps, {}, &Overlap::key);
+    std::ranges::sort(_verdicts, {}, &Verdict::key);
 
     ForEachMissing(_overlapsBefore, _overlaps, [&](const Overlap& it) { Post(it, &TriggerListener::OnTriggerExit); });
     ForEachMissing(_overlaps, _overlapsBefore, [&](const Overlap& it) { Post(it, &TriggerListener::OnTriggerEnter); });
@@ -58,10 +61,19 @@ void TriggerEvents::Test(const Fixture& carried, const Fixture& other) {
     const bool carriedIsProbe = carried.Geometry().isConvex();
     const Fixture& probe = carriedIsProbe ? carried : other;
     const Fixture& target = carriedIsProbe ? other : carried;
-    if (probe.Geometry().isConvex() && Overlaps(probe.Placed(), target.Placed())) {
-        const auto key = std::pair(std::min(carried.Id(), other.Id()), std::max(carried.Id(), other.Id()));
+    const auto key = std::pair(std::min(carried.Id(), other.Id()), std::max(carried.Id(), other.Id()));
+    if (probe.Geometry().isConvex() && Overlapping(probe, target, key))
         _overlaps.push_back({key, SideOf(other), SideOf(carried)});
-    }
+}
+
+bool TriggerEvents::Overlapping(const Fixture& probe, const Fixture& target,
+                                std::pair<std::uint64_t, std::uint64_t> key) {
+    const auto placements = std::pair(probe.Placement(), target.Placement());
+    const auto before = std::ranges::lower_bound(_verdictsBefore, key, {}, &Verdict::key);
+    const bool known = before != _verdictsBefore.end() && before->key == key && before->placements == placements;
+    const bool overlaps = known ? before->overlaps : Overlaps(probe.Placed(), target.Placed());
+    _verdicts.push_back({key, placements, overlaps});
+    return overlaps;
 }
 
 TriggerEvents::Side TriggerEvents::SideOf(const Fixture& fixture) {

@@ -19,6 +19,8 @@ double WheelRow::Attach(Side& side, btSolverBody* body, const btVector3& point) 
     side.lever = (point - rigid.getCenterOfMassPosition()).cross(_direction);
     side.spin = rigid.getInvInertiaTensorWorld() * side.lever;
     side.speed = _direction * body->m_invMass;
+    side.linearBase = body->m_linearVelocity + body->m_externalForceImpulse;
+    side.angularBase = body->m_angularVelocity + body->m_externalTorqueImpulse;
     return rigid.getInvMass() + side.lever.dot(side.spin);
 }
 

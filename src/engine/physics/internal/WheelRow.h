@@ -32,13 +32,16 @@ private:
         btVector3 lever = Zero;  ///< arm x direction
         btVector3 spin = Zero;   ///< gained for each newton second
         btVector3 speed = Zero;  ///< gained for each newton second
+        // The body's velocities that hold through the solve: its own and what the step's outside forces add.
+        btVector3 linearBase = Zero;
+        btVector3 angularBase = Zero;
     };
 
     double Attach(Side& side, btSolverBody* body, const btVector3& point) const;
     [[gnu::always_inline]] double SpeedOf(const Side& side) const {
         const btSolverBody& body = *side.body;
-        return _direction.dot(body.m_linearVelocity + body.m_externalForceImpulse + body.m_deltaLinearVelocity) +
-               side.lever.dot(body.m_angularVelocity + body.m_externalTorqueImpulse + body.m_deltaAngularVelocity);
+        return _direction.dot(side.linearBase + body.m_deltaLinearVelocity) +
+               side.lever.dot(side.angularBase + body.m_deltaAngularVelocity);
     }
     [[gnu::always_inline]] void Push(double change) {
         _body.body->internalApplyImpulse(_body.speed, _body.spin, change);

@@ -1,10 +1,15 @@
 #include "engine/geometry/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "vehicle/VehicleTest.h"
 #include "vehicle/aids/Zelk_Nos.h"
 #include "vehicle/effects/Zelk_Exhaust.h"
+#include "vehicle/effects/Zelk_Light.h"
+#include "vehicle/effects/Zelk_Lights.h"
 #include "vehicle/effects/Zelk_Skidmarks.h"
 #include "vehicle_control/ui/Zelk_Visual_Dashboard.h"
 
@@ -122,6 +127,36 @@ TEST_F(VehicleEffects, TheFlamesStopWithTheEngine) {
     RunFrames(5);
     EXPECT_FALSE(pipe.popping);
     EXPECT_FALSE(pipe.Owner().Descendant("Flame").Require<ParticleSystem>().emissionEnabled);
+}
+
+TEST_F(VehicleEffects, ALampThatIsSwitchedOffLeavesNoGlare) {
+    Object& eye = Object::Create("Camera");
+    eye.SetTag(Camera::MainTag);
+    eye.Add<Camera>();
+    AddCar([](const Tavrin::Content::BuiltVehicle& built) {
+        built.AddPart<Zelk_Lights>("Lights");
+        Object& lamp = built.car.Owner().AddChild("Lamp", {0, 0.5f, 2});
+        lamp.Add<Light>();
+        lamp.Add<LensFlare>();
+        lamp.Add<Zelk_Light>();
+    });
+    Zelk_Light& lamp = car->Owner().Descendant("Lamp").Require<Zelk_Light>();
+    LensFlare& flare = lamp.Owner().Require<LensFlare>();
+    eye.SetPosition(lamp.Owner().Position() + lamp.Owner().Forward() * 8.f);
+    car->Lights()->lowBeamHeadlights = true;
+    RunFrames(10);
+    ASSERT_TRUE(flare.intensityWhenDrawn);
+    EXPECT_GT(flare.intensityWhenDrawn(), 0.4f);
+
+    lamp.SetEnabled(false);
+    EXPECT_EQ(lamp.Owner().Require<Light>().intensity, 0);
+    EXPECT_EQ(flare.intensityWhenDrawn(), 0);
+    RunFrames(3);
+    EXPECT_EQ(flare.intensityWhenDrawn(), 0);
+
+    lamp.SetEnabled(true);
+    RunFrames(10);
+    EXPECT_GT(flare.intensityWhenDrawn(), 0.4f);
 }
 
 TEST_F(VehicleEffects, ASteeringWheelAtRestTurnsBackToItsRest) {

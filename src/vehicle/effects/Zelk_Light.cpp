@@ -43,6 +43,9 @@ bool Zelk_Light::TakeSlot(Zelk_CarController& car) {
 
 void Zelk_Light::Reload() {
     LightSource().intensity = finalFlareBrightness = 0;
+    // The glare is worked out when it is drawn, and a lamp that is switched off works nothing out until it is back.
+    _flare.shown = 0;
+    _flare.due = false;
 }
 
 void Zelk_Light::OnStart() {

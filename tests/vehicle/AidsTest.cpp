@@ -56,7 +56,8 @@ TEST_F(DrivingAids, ButtonsActOnlyOnTheCarThatThePlayerDrives) {
     Zelk_InputSource::OnStartEngine();
     car->externalControl = true;
     Zelk_InputSource::OnABS();
-    EXPECT_THAT(told, testing::ElementsAre("Switched ABS To False", "Shifted To: 2", "Killing Engine"));
+    // The press during the gear change is reported though the gearbox ignores it.
+    EXPECT_THAT(told, testing::ElementsAre("Switched ABS To False", "Shifted To: 2", "Shifted Up", "Killing Engine"));
     RunFor(0.3f);
     EXPECT_EQ(car->currentGear, 2);
     EXPECT_FALSE(car->engineRunning || car->Stability()->ABS);

@@ -16,10 +16,6 @@ using Buttons = Zelk_InputSource;
 
 namespace {
 
-Zelk_Gearbox* GearboxAtRest(Zelk_CarController& car) {
-    return car.Gearbox() && !car.Gearbox()->shiftingNow ? car.Gearbox() : nullptr;
-}
-
 IZelk_Recorder* RecorderOf(Zelk_CarController& car) {
     return car.OtherAddonsManager() ? car.OtherAddonsManager()->Recorder() : nullptr;
 }
@@ -70,19 +66,20 @@ void Zelk_Input::ListenToAidButtons() {
 }
 
 void Zelk_Input::ListenToGearButtons() {
-    Listen(Buttons::OnGearShiftedUp, GearboxAtRest, [this](Zelk_Gearbox& gearbox) {
+    // The gearbox ignores a press during a gear change; the press is still reported.
+    Listen(Buttons::OnGearShiftedUp, &Zelk_CarController::Gearbox, [this](Zelk_Gearbox& gearbox) {
         gearbox.ShiftUp();
         Inform("Shifted Up");
     });
-    Listen(Buttons::OnGearShiftedDown, GearboxAtRest, [this](Zelk_Gearbox& gearbox) {
+    Listen(Buttons::OnGearShiftedDown, &Zelk_CarController::Gearbox, [this](Zelk_Gearbox& gearbox) {
         gearbox.ShiftDown();
         Inform("Shifted Down");
     });
-    Listen(Buttons::OnGearShiftedTo, GearboxAtRest, [this](Zelk_Gearbox& gearbox, int gear) {
+    Listen(Buttons::OnGearShiftedTo, &Zelk_CarController::Gearbox, [this](Zelk_Gearbox& gearbox, int gear) {
         gearbox.ShiftToGear(gear);
         Inform("Shifted To: " + ToText(gear));
     });
-    Listen(Buttons::OnGearShiftedToN, GearboxAtRest, [this](Zelk_Gearbox& gearbox) {
+    Listen(Buttons::OnGearShiftedToN, &Zelk_CarController::Gearbox, [this](Zelk_Gearbox& gearbox) {
         gearbox.ShiftToN();
         Inform(gearbox.IsIn(Zelk_Gearbox::GearState::Neutral) ? "Shifted To N" : "Shifted From N");
     });

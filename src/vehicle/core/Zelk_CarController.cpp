@@ -70,6 +70,8 @@ float RadiusOf(Zelk_WheelCollider& wheel) {
 }  // namespace
 
 void Zelk_CarController::OnEnable() {
+    // A computer-driven car announces itself apart: the scene lists it (the minimap and the police count it)
+    // but never takes it for the player's car.
     if (HasComputerDriver())
         Zelk_Events::Event_OnZelkAISpawned(*this);
     else

@@ -67,9 +67,10 @@ void Zelk_WheelCollider::LaySkidMarks() {
         return;
     }
     const Vec3 velocity = Car().Rigid()->Velocity();
-    if (Length(velocity) <= SlowestSkid || !isGrounded || IsZero(wheelHit.point))
-        return;
     const Vec3 point = wheelHit.point + velocity * Time::Delta();
+    if (Length(velocity) <= SlowestSkid || !isGrounded || IsZero(wheelHit.normal) || IsZero(wheelHit.point) ||
+        IsZero(point))
+        return;
     lastSkidmark =
         _skidmarks->AddSkidMark(point, wheelHit.normal, TotalSlip() - ground->slip, width, lastSkidmark, groundIndex);
 }

@@ -52,4 +52,25 @@ TEST_F(ComputerDriver, OnALoopThatIsAllWithinReachGoesOnDriving) {
     EXPECT_LT(driver->currentWaypointIndex, 4);
 }
 
+TEST(ComputerDriverBends, TheTightestCornerWithinTheScanSetsTheRadius) {
+    // A corner that turns back on itself by all but 0.05 radians, after 100 m.
+    const Vec3 back{100 * std::sin(0.05f), 0, 100 - 100 * std::cos(0.05f)};
+    struct Case {
+        const char* name;
+        std::vector<Vec3> corners;
+        float scan;
+        float radius;
+    };
+    const Case cases[] = {
+        {"straight", {{0, 0, 0}, {0, 0, 100}}, 50, 1000},
+        {"right angle", {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, 50, 10 / (2 * std::sin(Pi / 4))},
+        {"short legs", {{0, 0, 0}, {0, 0, 2}, {2, 0, 2}}, 50, 5},
+        {"beyond the scan", {{0, 0, 0}, {0, 0, 60}, {10, 0, 60}}, 50, 1000},
+        {"the tighter of two", {{0, 0, 0}, {0, 0, 40}, {10, 0, 50}, {10, 0, 60}}, 100, 7.654f},
+        {"a near reversal", {{0, 0, 0}, {0, 0, 100}, back}, 150, 100 / (2 * std::sin(0.025f))},
+    };
+    for (const Case& each : cases)
+        EXPECT_NEAR(Zelk_AI::TightestRadius(each.corners, each.scan), each.radius, each.radius * 1e-3f) << each.name;
+}
+
 }  // namespace

@@ -63,6 +63,24 @@ TEST_F(TrafficVehicle, EachGearHandsOverAtItsShareOfTheTopSpeed) {
     }
 }
 
+TEST_F(TrafficVehicle, TheEngineSpeedClosesOnItsTargetWithTheDriveModelsOwnDamping) {
+    Mirn_CarController& car = AddCarAt(Point(AddLane({{0, 0, 0}, {0, 0, 200}}), 0));
+    RunFrames();
+    car.minEngineRPM = 800;
+    car.maxEngineRPM = 7000;
+    car.engineRunning = true;
+    car.clutchInput = 1;  // open: the wheels do not pull the engine
+    car.throttleInput = 1;
+    car.currentEngineRPM = 800;
+    car.wantedEngineRPMRaw = 6000;
+    car.engineVelocity = 0;
+    car.Engine();
+    // 6000 + 0.02 s of full fuel less the drag is 6119; one 0.02 s step of the cubic decay from 800 towards it.
+    EXPECT_NEAR(car.wantedEngineRPMRaw, 6119, 1e-2f);
+    EXPECT_NEAR(car.currentEngineRPM, 957.26f, 0.1f);
+    EXPECT_NEAR(car.engineVelocity, 14489.1f, 1);
+}
+
 TEST_F(TrafficVehicle, EverySwitchOnLiftsItAndPaintsItAnew) {
     Mirn_Lane& lane = AddLane({{0, 0, 0}, {0, 0, 200}});
     Mirn_CarController& car = AddPooledCar();

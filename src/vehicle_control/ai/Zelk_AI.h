@@ -76,6 +76,8 @@ public:
     engine::Vec3 GetLookAheadPoint(float dist);
     /// The smallest bend radius within that many metres of the planned path; 1000 when it is straight.
     float GetTightestRadiusAhead(float scanDist);
+    /// The same along given corners: 1000 when no corner counts, else the tightest one's radius, at least 5.
+    static float TightestRadius(const std::vector<engine::Vec3>& corners, float scanDist);
 
 private:
     static constexpr float StuckSeconds = 2;

@@ -57,7 +57,8 @@ void Zelk_AI::ComputeControls() {
 
     const float aggression = Clamp01(agressiveness / 3);
     const float command = SpeedCommand(bendSpeed - speed) / Lerp(30, 10, aggression);
-    const float overspeedBrake = speed > bendSpeed ? Clamp01(speed / bendSpeed - 1) * brakeFeedForwardFactor : 0;
+    const float overspeedBrake =
+        speed > bendSpeed ? Clamp01((speed - bendSpeed) / bendSpeed) * brakeFeedForwardFactor : 0;
     const float headingBrake = maxBrake * Clamp01(Angle(Axis::Forward, toAim) / Lerp(20, 75, aggression));
     const float brake = std::max({maxBrake * Clamp01(-command), overspeedBrake, headingBrake});
     SetPedals(maxThrottle * Clamp01(command), brake, speed);

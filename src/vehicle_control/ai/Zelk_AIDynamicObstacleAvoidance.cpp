@@ -133,7 +133,7 @@ void Avoidance::ComputeOutputs() {
     const float length = ProbeLength(speed);
     if (const ForwardDetectionResult fan = CastFan(length); fan.hasObstacle) {
         steerInput = FanSteering(fan);
-        brakeInput = Clamp01(1 - fan.closestDistance / length) * maxBrakeInput;
+        brakeInput = Clamp01((length - fan.closestDistance) / length) * maxBrakeInput;
         if (fan.closestDistance < emergencyBrakeDistance)
             brakeInput = Max(brakeInput, 0.8f);
     }
@@ -142,10 +142,11 @@ void Avoidance::ComputeOutputs() {
     if (risks.empty())
         return;
     highestRisk = *std::ranges::max_element(risks, {}, &RiskAssessment::collisionRisk);
+    const float risk = highestRisk.collisionRisk;
+    const float urgency = highestRisk.avoidanceUrgency;
     const bool emergency = highestRisk.timeToCollision < emergencyBrakeDistance / speed;
-    const float share = emergency ? 1 : highestRisk.avoidanceUrgency * 0.3f;
-    steerInput = Clamp(highestRisk.avoidanceUrgency * steerInput, -maxSteerInput, maxSteerInput);
-    brakeInput = Clamp01(share * highestRisk.collisionRisk * maxBrakeInput);
+    steerInput = Clamp(urgency * steerInput, -maxSteerInput, maxSteerInput);
+    brakeInput = Clamp01(emergency ? risk * maxBrakeInput : urgency * risk * 0.3f * maxBrakeInput);
 }
 
 /// The way covered while looking ahead, and then the way to a stop with a fifth to spare.
@@ -162,7 +163,7 @@ Avoidance::ForwardDetectionResult Avoidance::CastFan(float length) {
 
     ForwardDetectionResult fan{.closestDistance = length};
     for (int ray = 0; ray < forwardRayCount; ++ray) {
-        const float angle = raySpreadAngle * (InverseLerp(0, float(forwardRayCount - 1), float(ray)) - 0.5f);
+        const float angle = raySpreadAngle / float(std::max(forwardRayCount - 1, 1)) * float(ray) - raySpreadAngle / 2;
         const Ray probe{origin, AngleAxis(angle, Axis::Up) * car.Forward()};
         const auto hit = Physics::SphereCast(probe, radius, length, {dynamicObstacleLayers, Triggers::Ignore});
         fan.distances.push_back(hit ? hit->distance : length);
@@ -175,9 +176,10 @@ Avoidance::ForwardDetectionResult Avoidance::CastFan(float length) {
 /// Towards the side with more room, and the harder the nearer the obstacle is.
 float Avoidance::FanSteering(const ForwardDetectionResult& fan) const {
     const int half = forwardRayCount / 2;
-    const float left = std::accumulate(fan.distances.begin(), fan.distances.begin() + half, 0.f);
-    const float right = std::accumulate(fan.distances.end() - half, fan.distances.end(), 0.f);
-    const float room = Clamp((right - left) / Max(float(half), 1) / detectionRadius, -1, 1);
+    const float rays = float(std::max(half, 1));
+    const float left = std::accumulate(fan.distances.begin(), fan.distances.begin() + half, 0.f) / rays;
+    const float right = std::accumulate(fan.distances.end() - half, fan.distances.end(), 0.f) / rays;
+    const float room = Clamp01(Abs(right - left) / detectionRadius) * (right > left ? 1.f : -1.f);
     return maxSteerInput * steerSensitivity * room * Clamp01(1 - fan.closestDistance / detectionRadius);
 }
 

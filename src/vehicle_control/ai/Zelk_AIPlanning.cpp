@@ -142,7 +142,7 @@ bool Zelk_AI::FindCurrentWaypoint() {
     if (route.Count() == 0)
         return false;
     currentWaypointIndex = GetClosestWaypoint();
-    return true;
+    return route.At(currentWaypointIndex).has_value();
 }
 
 /// By one lap at most: all the waypoints of a small loop may be within reach.
@@ -201,14 +201,18 @@ Vec3 Zelk_AI::GetLookAheadPoint(float dist) {
 }
 
 float Zelk_AI::GetTightestRadiusAhead(float scanDist) {
-    const std::vector<Vec3>& corners = Agent().Corners();
-    float tightest = StraightRadius;
+    return TightestRadius(Agent().Corners(), scanDist);
+}
+
+float Zelk_AI::TightestRadius(const std::vector<Vec3>& corners, float scanDist) {
+    std::optional<float> tightest;
     float scanned = 0;
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         scanned += Distance(corners[i - 1], corners[i]);
         if (scanned > scanDist)
             break;
-        tightest = Min(tightest, CornerRadius(corners[i - 1], corners[i], corners[i + 1]).value_or(tightest));
+        if (const std::optional<float> radius = CornerRadius(corners[i - 1], corners[i], corners[i + 1]))
+            tightest = Min(tightest.value_or(*radius), *radius);
     }
-    return Max(tightest, LeastRadius);
+    return tightest ? Max(*tightest, LeastRadius) : StraightRadius;
 }

@@ -14,8 +14,6 @@ constexpr float UnitsPerMetre = 1000;
 /// Around the lines, in ems: wider at the sides, so that the round ends clear the first and last letters.
 constexpr Vec2 PlateMargin{0.45f, 0.12f};
 constexpr int StepsPerCorner = 5;
-/// Behind the letters, along the line of sight, so that they never lose to it in depth.
-constexpr float PlateDepth = 0.004f * UnitsPerMetre;
 
 }  // namespace
 
@@ -56,7 +54,7 @@ void Text3D::FillPlate(DrawList& list) const {
     const Vec2 size = area.max - area.min;
     const float radius = 0.5f * std::min(size.x, size.y);
     // A fan from the middle round four quarter circles, one in each corner.
-    std::vector<DrawVertex> vertices{{Vec3(0.5f * (area.min + area.max), PlateDepth), {0.5f, 0.5f}, *plate}};
+    std::vector<DrawVertex> vertices{{Vec3(0.5f * (area.min + area.max), 0), {0.5f, 0.5f}, *plate}};
     const std::array<Vec2, 4> centres{
         Vec2(area.max.x - radius, area.max.y - radius), Vec2(area.min.x + radius, area.max.y - radius),
         Vec2(area.min.x + radius, area.min.y + radius), Vec2(area.max.x - radius, area.min.y + radius)};
@@ -64,7 +62,7 @@ void Text3D::FillPlate(DrawList& list) const {
         for (int step = 0; step <= StepsPerCorner; ++step) {
             const float angle = (corner + static_cast<float>(step) / StepsPerCorner) * 0.5f * Pi;
             const Vec2 at = centres[corner] + radius * Vec2(std::cos(angle), std::sin(angle));
-            vertices.push_back({Vec3(at, PlateDepth), {0.5f, 0.5f}, *plate});
+            vertices.push_back({Vec3(at, 0), {0.5f, 0.5f}, *plate});
         }
     std::vector<std::uint32_t> indices;
     const auto rim = static_cast<std::uint32_t>(vertices.size() - 1);

@@ -19,7 +19,7 @@ const tour::Chapter Demos("demos", [](tour::Tourist& player) {
         player.Photograph(scene);
         // The two computer drivers wait behind the player's car, with their names over them.
         if (std::string_view(scene) == "DemoCityAI")
-            player.PhotographFromCar("DemoCityAI-behind", {1.5f, 3, 6}, {0, 1.5f, -22});
+            player.PhotographFromCar("DemoCityAI-behind", {-2.5f, 3, 6}, {-2.5f, 1.5f, -22});
         if (std::string_view(scene) == "DemoCityTraffic") {
             player.Tap("Traffic View");
             player.Tap("Demo Commands");

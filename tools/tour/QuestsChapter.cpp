@@ -38,14 +38,15 @@ void FirstSteps(tour::Tourist& player, Mechanic& mechanic) {
 void TaxiTrip(tour::Tourist& player, Mechanic& mechanic) {
     mechanic.GetIn();
     player.Tap("Taxi");
-    player.Wait(1);
-    player.Photograph("taxi-pickup");
     const auto near = [](float metres) {
         return
             [metres] { return Distance(Mechanic::Car().Owner().Position(), Taxi().Passenger()->Position()) < metres; };
     };
-    Driver(player).DriveTo(Taxi().Passenger()->Position(), {.until = near(16)});
+    Driver(player).DriveTo(Taxi().Passenger()->Position(), {.until = near(30)});
     player.Photograph("taxi-passenger");
+    // Pulling up beside the fare, who still waits in the ring.
+    Driver(player).DriveTo(Taxi().Passenger()->Position(), {.until = near(9)});
+    player.Photograph("taxi-pickup");
     Driver(player).DriveTo(Taxi().Passenger()->Position());
     player.Await("the pickup", [] { return !Taxi().Passenger()->ActiveSelf(); });
     player.Wait(1);

@@ -492,18 +492,19 @@ void BuildCityAI() {
     AddDriving();
     const Pose start = Town::Places::FreeDriveStart();
     Zelk_CarController& car = AddCar(Kind::Hatchback, start);
-    // The chaser starts further back, and its name floats higher, so that with both cars in line the two names
-    // stand one above the other.
+    // The chaser starts further back and out in the other lane, where the follower does not hide it, and its name
+    // floats higher, so that with both cars in line the two names stand one above the other.
     struct Driver {
         Zelk_AI::BehaviourType behaviour;
+        float aside;
         float behind;
         float tagHeight;
     };
-    const Driver drivers[] = {{Zelk_AI::BehaviourType::FollowTarget, -14, 2.3f},
-                              {Zelk_AI::BehaviourType::ChaseTarget, -28, 3.4f}};
-    for (const auto& [behaviour, behind, tagHeight] : drivers) {
+    const Driver drivers[] = {{Zelk_AI::BehaviourType::FollowTarget, 0, -14, 2.3f},
+                              {Zelk_AI::BehaviourType::ChaseTarget, -2 * Town::LaneOffset, -28, 3.4f}};
+    for (const auto& [behaviour, aside, behind, tagHeight] : drivers) {
         Object& root = Object::Create(behaviour == Zelk_AI::BehaviourType::FollowTarget ? "Follower" : "Chaser");
-        root.SetPose(start.position + start.rotation * Vec3(0, 0.3f, behind), start.rotation);
+        root.SetPose(start.position + start.rotation * Vec3(aside, 0.3f, behind), start.rotation);
         ComputerCar computer = BuildComputerCar(root, {.kind = Kind::Saloon, .topSpeed = 90});
         computer.driver.behaviour = behaviour;
         computer.driver.target = car.Owner();
@@ -516,6 +517,7 @@ void BuildCityAI() {
                         : Localization::LocaleOr("Chaser", "demo_chaser");
         name.style.size = 0.45f;
         name.color = Palette::Amber;
+        name.plate = Palette::Night.WithAlpha(0.78f);
         tag.Add<Zelk_UI_3DText>();
     }
 }

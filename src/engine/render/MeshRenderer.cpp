@@ -60,13 +60,17 @@ const Mesh* MeshRenderer::CurrentMesh() const {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
+    return LocalBounds().Transformed(Owner().WorldMatrix());
+}
+
+Bounds MeshRenderer::LocalBounds() const {
     if (updateWhenRead)
         updateWhenRead();
     if (!mesh)
-        return Bounds::Around(Owner().Position());
+        return {};
     if (mesh->bounds.min == mesh->bounds.max && !mesh->vertices.empty())
         mesh->RecalculateBounds();
-    return mesh->bounds.Transformed(Owner().WorldMatrix());
+    return mesh->bounds;
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Live() {

@@ -269,6 +269,43 @@ TEST_F(CanvasPaint, LettersStandUprightOnTheScreenAndInTheWorld) {
     EXPECT_EQ(LeansUpAndLeft(picture, Colors::Green), std::pair(true, true));
 }
 
+TEST_F(CanvasPaint, APlateFramesTheLettersInTheWorldAndStaysBehindThem) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Resize({320, 180});
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    Text3D& sign = Object::Create("Sign").Add<Text3D>();
+    sign.Owner().SetPosition({0, 0, 1});
+    sign.text = "HH";
+    sign.color = Colors::Green;
+    sign.plate = Colors::Red;
+
+    const Picture picture = Graphics::Capture();
+    const auto inked = [&](int x, int y, Color ink) {
+        const Color seen = picture.At(x, y);
+        return Distance(Vec3(seen.r, seen.g, seen.b), Vec3(ink.r, ink.g, ink.b)) < 0.3f;
+    };
+    const auto extent = [&](Color ink) {
+        Bounds found{Vec3(Infinity), Vec3(-Infinity)};
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (inked(x, y, ink))
+                    found.Include(Vec3(x, y, 0));
+        return found;
+    };
+    const Bounds letters = extent(Colors::Green);
+    const Bounds plate = extent(Colors::Red);
+    ASSERT_LT(letters.min.x, letters.max.x) << "the plate hides the letters";
+    ASSERT_LT(plate.min.x, plate.max.x);
+    EXPECT_LT(plate.min.x, letters.min.x);
+    EXPECT_GT(plate.max.x, letters.max.x);
+    EXPECT_LT(plate.min.y, letters.min.y);
+    EXPECT_GT(plate.max.y, letters.max.y);
+    // Its ends are round: the corners of its extent lie outside it.
+    EXPECT_FALSE(inked(int(plate.min.x), int(plate.min.y), Colors::Red));
+    EXPECT_FALSE(inked(int(plate.max.x), int(plate.max.y), Colors::Red));
+}
+
 /// See-through layers laid on `behind` in turn.
 Color Layered(Color behind, std::initializer_list<Color> layers) {
     for (const Color& layer : layers)

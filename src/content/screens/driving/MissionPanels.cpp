@@ -77,7 +77,7 @@ void AddPausePanel(Pelto_UI_Manager& hud, Object& screen) {
     AddSheen(resume);
     AddWaysOut(hud, ways);
     ways.Add<Pelto_UI_LayoutGroupElementPopper>();
-    AddOptionsPage(AddColumn(columns, "Options", {.at = {.grow = 1}}), ways, screen, *screen.Parent());
+    AddOptionsPage(AddColumn(columns, "Options", {.at = {.grow = 1}}), ways, screen, *screen.Parent(), PausePanelWidth);
     hud.optionsPanel = window.root;
 }
 

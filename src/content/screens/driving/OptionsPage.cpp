@@ -42,9 +42,9 @@ private:
 
 constexpr const char* BindingGroups[] = {"KeyboardMouse", "Gamepad"};
 
-Object& AddKeyList(Object& screen) {
-    const Window window = AddWindow(screen, "Controls",
-                                    {.title = Localized("car_keys"), .icon = "keyboard", .width = 900, .height = 680});
+Object& AddKeyList(Object& screen, float width) {
+    const Window window = AddWindow(
+        screen, "Controls", {.title = Localized("car_keys"), .icon = "keyboard", .width = width, .height = 680});
     auto& keys = window.root.Add<KeyList>();
     Object& list = AddList(window.body, "Actions", {.at = {.grow = 1}});
     const Zelk_InputActions* actions = Zelk_InputActions::Instance();
@@ -96,8 +96,8 @@ void AddQualityButtons(Pelto_UI_Options& options, Object& column) {
     options.disabledColor = Palette::Slate;
 }
 
-void AddControls(Pelto_UI_Options& options, Object& buttons, Object& screen) {
-    Object& keys = AddKeyList(screen);
+void AddControls(Pelto_UI_Options& options, Object& buttons, Object& screen, float width) {
+    Object& keys = AddKeyList(screen, width);
     options.controls = keys;
     keys.Descendant("Close").Require<ui::Button>().Clicked.Author(
         options, [](Pelto_UI_Options& panel) { panel.OpenPanel(*panel.settings); });
@@ -112,7 +112,7 @@ void AddControls(Pelto_UI_Options& options, Object& buttons, Object& screen) {
 
 }  // namespace
 
-Pelto_UI_Options& AddOptionsPage(Object& column, Object& buttons, Object& screen, Object& keeper) {
+Pelto_UI_Options& AddOptionsPage(Object& column, Object& buttons, Object& screen, Object& keeper, float width) {
     auto& options = keeper.Add<Pelto_UI_Options>();
     options.settings = column;
 
@@ -128,7 +128,7 @@ Pelto_UI_Options& AddOptionsPage(Object& column, Object& buttons, Object& screen
         .Clicked.Author(options, &Pelto_UI_Options::SetShadows);
     AddSwitch(column, "settings_image_effects", "image-filter", options.imageFXOn)
         .Clicked.Author(options, &Pelto_UI_Options::SetImageEffects);
-    AddControls(options, buttons, screen);
+    AddControls(options, buttons, screen, width);
     return options;
 }
 

@@ -10,8 +10,9 @@ namespace Tavrin::Content {
 
 /// The driving options in a column: sound and music, quality, shadows and image effects, and a button among `buttons`
 /// that opens the keys, off phones. The options component goes on `keeper`, which is always active, so that the stored
-/// switches hold from the start.
+/// switches hold from the start. The keys window is `width` wide: that of the panel over which it opens, which it then
+/// covers whole.
 Pelto_UI_Options& AddOptionsPage(engine::Object& column, engine::Object& buttons, engine::Object& screen,
-                                 engine::Object& keeper);
+                                 engine::Object& keeper, float width);
 
 }  // namespace Tavrin::Content

@@ -50,8 +50,9 @@ float SmoothDamp(float value, float target, float& velocity, float smoothTime, f
     const float reach = maxSpeed * smoothTime;
     const float offset = Clamp(value - target, -reach, reach);
 
-    // The exact solution of the spring over this step.
-    const float decay = std::exp(-rate * deltaTime);
+    // The spring's decay over this step, as the common cubic fit of the exponential: what tuned figures assume.
+    const float x = rate * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
     const float drift = (velocity + rate * offset) * deltaTime;
     const float result = value - offset + (offset + drift) * decay;
     velocity = (velocity - rate * drift) * decay;

@@ -16,21 +16,9 @@ using namespace engine;
 
 namespace {
 
-/// The critically damped approach of the drive model, with its velocity kept by the caller. Its decay is the cubic
-/// that the traffic cars have always been tuned with, not the exact exponential, and it has no speed limit.
+/// The critically damped approach of the drive model, with its velocity kept by the caller and no speed limit.
 float Smooth(float value, float target, float& velocity, float smoothTime, float dt) {
-    const float rate = 2 / smoothTime;
-    const float x = rate * dt;
-    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = value - target;
-    const float temp = (velocity + rate * change) * dt;
-    velocity = (velocity - rate * temp) * decay;
-    const float result = target + (change + temp) * decay;
-    if ((target - value) * (target - result) < 0) {
-        velocity = 0;
-        return target;
-    }
-    return result;
+    return SmoothDamp(value, target, velocity, smoothTime, dt);
 }
 
 /// The main camera is looked up by a search of the scene: once a frame serves every vehicle.

@@ -1,4 +1,5 @@
 #include "content/sounds/InterfaceSounds.h"
+#include "content/sounds/Music.h"
 #include "content/sounds/VehicleSounds.h"
 #include "content/sounds/WorkshopSounds.h"
 #include "engine/audio/AudioOutput.h"
@@ -56,6 +57,11 @@ std::vector<Heard> EverySound() {
         loop(clip);
     for (const Tavrin::Content::Ground ground : Tavrin::Content::AllGrounds)
         loop(Tavrin::Content::TyreSound(ground));
+    for (const auto* tracks :
+         {&Tavrin::Content::GarageTracks(), &Tavrin::Content::CasualTracks(), &Tavrin::Content::PursuitTracks()}) {
+        for (const auto& track : *tracks)
+            sounds.push_back({"Music " + track->name, track, true});
+    }
 
     for (const auto& clip :
          {settings.engineStartClip, settings.wheelDeflateClip, settings.wheelInflateClip, settings.indicatorClip,

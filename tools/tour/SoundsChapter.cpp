@@ -1,3 +1,4 @@
+#include "autoplay/Target.h"
 #include "content/sounds/InterfaceSounds.h"
 #include "content/sounds/Music.h"
 #include "content/sounds/VehicleSounds.h"
@@ -17,6 +18,8 @@ namespace {
 /// A stereo WAV file of 32-bit floats, so that anything above full scale stays visible.
 void WriteWave(const std::string& path, const std::vector<Vec2>& samples) {
     std::ofstream file(path, std::ios::binary);
+    if (!file)
+        throw autoplay::Failure("cannot write " + path);
     const auto put = [&](auto value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
     const auto dataSize = std::uint32_t(samples.size() * sizeof(Vec2));
     file.write("RIFF", 4);

@@ -1,4 +1,6 @@
+#include "autoplay/Target.h"
 #include "content/sounds/InterfaceSounds.h"
+#include "content/sounds/Music.h"
 #include "content/sounds/VehicleSounds.h"
 #include "content/sounds/WorkshopSounds.h"
 #include "engine/audio/AudioOutput.h"
@@ -16,6 +18,8 @@ namespace {
 /// A stereo WAV file of 32-bit floats, so that anything above full scale stays visible.
 void WriteWave(const std::string& path, const std::vector<Vec2>& samples) {
     std::ofstream file(path, std::ios::binary);
+    if (!file)
+        throw autoplay::Failure("cannot write " + path);
     const auto put = [&](auto value) { file.write(reinterpret_cast<const char*>(&value), sizeof value); };
     const auto dataSize = std::uint32_t(samples.size() * sizeof(Vec2));
     file.write("RIFF", 4);
@@ -56,6 +60,11 @@ std::vector<Heard> EverySound() {
         loop(clip);
     for (const Tavrin::Content::Ground ground : Tavrin::Content::AllGrounds)
         loop(Tavrin::Content::TyreSound(ground));
+    for (const auto* tracks :
+         {&Tavrin::Content::GarageTracks(), &Tavrin::Content::CasualTracks(), &Tavrin::Content::PursuitTracks()}) {
+        for (const auto& track : *tracks)
+            sounds.push_back({"Music " + track->name, track, true});
+    }
 
     for (const auto& clip :
          {settings.engineStartClip, settings.wheelDeflateClip, settings.wheelInflateClip, settings.indicatorClip,

@@ -24,7 +24,7 @@ struct Layer {
 constexpr Layer Idle{"Engine Idle", 1440, -7600, 7600, 40, 420, 150, 0.12f, 0.42f};
 constexpr Layer Low{"Engine Low", 2400, -600, 7600, 60, 750, 240, 0.15f, 0.55f};
 constexpr Layer Medium{"Engine Medium", 3840, 1500, 9500, 330, 1300, 520, 0.25f, 0.36f};
-constexpr Layer High{"Engine High", 6000, 3800, 11000, 900, 2400, 1300, 0.5f, 0.2f};
+constexpr Layer High{"Engine High", 6000, 3800, 11000, 900, 2400, 1300, 0.5f, 0.4f};
 
 constexpr float LoopSeconds = 2;
 constexpr float FiringsPerRevolution = 2;

@@ -3,6 +3,7 @@
 #include "content/town/Places.h"
 #include "content/workshop/SaloonDetails.h"
 #include "driving_modes/core/Pelto_Events.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Container.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Control.h"
@@ -84,6 +85,9 @@ protected:
 
     void Deliver() {
         const std::string step = Step();
+        // The pin stands over the waiting passenger and leaves them in sight.
+        const float head = Taxi().Passenger()->GetInChildren<MeshRenderer>()->WorldBounds().max.y;
+        EXPECT_GT(Taxi().Marker()->Owner().Position().y, head);
         Driver(player).DriveTo(Taxi().Passenger()->Position());
         player.Await("the passenger", [] { return !Taxi().Passenger()->ActiveSelf(); }, 3);
         EXPECT_EQ(Taxi().Marker()->Target(), Taxi().Passenger());

@@ -21,6 +21,7 @@ constexpr float Kerb = 6.3f;  ///< from the centre line, on the right: where pas
 constexpr float RouteStart = 35;
 constexpr float RouteEnd = 165;
 constexpr float TimeDrop = 200;  ///< below the top margin, clear of the mission gauges and the toasts
+constexpr float OverHead = 2.05f;  ///< where the marker's pin stands, just clear of the passenger's hat
 
 /// Along the right-hand kerb of one road, in the direction of travel.
 Spline RouteAlong(const Town::Road& road) {
@@ -80,6 +81,8 @@ Quests::TaxiManager& AddTaxiJob() {
     taxi._splineContainer = routes;
     taxi._highlightContainer = ring;
     taxi._npcTemplate = *Resources::LoadTemplate(PassengerResource);
+    // Standing on the passenger's feet, the pin and its distance would hide the very person it points out.
+    taxi._markerOffset = {0, OverHead, 0};
     return taxi;
 }
 

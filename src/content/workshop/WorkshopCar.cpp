@@ -68,7 +68,11 @@ Car::CarActivationTrigger& AddEnterTrigger(Object& car) {
 }
 
 Car::CameraRotator& AddCabinCamera(Object& car) {
-    Object& eye = car.AddChild("Driver's Eye", Saloon::Layout().driverEye, Euler(7, 0, 0)).AddChild("Cabin Camera");
+    // Tipped down far enough that the car's own dials show whole above the rev counter at the foot of the screen,
+    // with the road still over the bonnet.
+    constexpr float LookingDown = 11;
+    Object& eye =
+        car.AddChild("Driver's Eye", Saloon::Layout().driverEye, Euler(LookingDown, 0, 0)).AddChild("Cabin Camera");
     Camera& camera = MakeMainCamera(eye);
     camera.fieldOfView = 62;
     camera.nearClip = 0.06f;

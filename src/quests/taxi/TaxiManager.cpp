@@ -75,6 +75,7 @@ void TaxiManager::EnterTaxiMode() {
     ShowWindow();
     if (!_currentSpline || !_npc)
         BeginTrip();
+    _marker->_offset = _markerOffset;
     _marker->SetTarget(_npc.Get());
     ShowRing(_npc->Position());
     QuestEventBus::Publish(QuestEvents::TaxiModeEntered);

@@ -29,8 +29,9 @@ public:
     engine::Vec2 _minMaxReward{1000, 3000};           ///< the first route's fare, and the highest
     engine::Ref<engine::Object> _npcTemplate;
     engine::Ref<engine::SplineContainer> _splineContainer;  ///< one route per spline
+    engine::Vec3 _markerOffset;  ///< from the passenger's feet to the point that the marker shows
     FIELDS(TaxiManager, _incrementReward, _sqrReachDistance, _highlightRadius, _timeToReachDestination,
-           _highlightContainer, _minMaxReward, _npcTemplate, _splineContainer)
+           _highlightContainer, _minMaxReward, _npcTemplate, _splineContainer, _markerOffset)
 
     void Inject(engine::Container& services) override;
 

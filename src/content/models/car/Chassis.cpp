@@ -3,6 +3,8 @@
 #include "content/models/car/Coachwork.h"
 #include "engine/geometry/Shapes.h"
 
+#include <cmath>
+
 using namespace engine;
 using namespace engine::Shapes;
 
@@ -152,9 +154,39 @@ Shape EngineBayEquipment() {
     return bay += Rod({0, 0.47f, 0.86f}, {0, 0.47f, 0.97f}, 0.014f, 6).Paint(Palette::Steel);
 }
 
+/// Folded out and stood against the rear bulkhead, its foot on the floor at the origin.
+Shape WarningTriangle() {
+    constexpr float Side = 0.34f, Bar = 0.032f;
+    const float inner = Side / (2 * std::sqrt(3.f));
+    Shape triangle;
+    for (float angle : {-90.f, 30.f, 150.f}) {
+        const float turn = glm::radians(angle);
+        triangle += Box({Side, Bar, 0.012f}).Turn(0, 0, angle + 90).Move(inner * std::cos(turn), inner * std::sin(turn), 0);
+    }
+    return triangle.Move(0, inner + Bar / 2, 0).Turn(8, 0, 0).Paint(Palette::Red);
+}
+
+/// A rubber liner over the trunk floor, ribbed fore and aft, with a raised lip behind and at the sides, and turned up
+/// the bulkhead in front.
+Shape TrunkLiner() {
+    constexpr Surface Liner = Coat(0x33312e);
+    constexpr Surface Raised = Coat(0x4a4641);
+    constexpr float Top = 0.466f, Rear = -2.185f, Arches = -1.65f;
+    Shape liner = BoxBetween({-0.65f, 0.44f, Rear}, {0.65f, Top, Arches}).Paint(Liner);
+    liner += BoxBetween({-0.515f, 0.44f, Arches}, {0.515f, Top, -1.41f}).Paint(Liner);
+    for (int rib = -5; rib <= 5; ++rib)
+        liner += BoxBetween({rib * 0.095f - 0.011f, Top, Rear + 0.06f}, {rib * 0.095f + 0.011f, Top + 0.006f, -1.45f})
+                     .Paint(Raised);
+    liner += BoxBetween({-0.5f, Top, -1.44f}, {0.5f, 0.76f, -1.425f}).Paint(Liner);
+    for (float y : {0.56f, 0.64f, 0.72f})
+        liner += BoxBetween({-0.48f, y - 0.011f, -1.446f}, {0.48f, y + 0.011f, -1.44f}).Paint(Raised);
+    liner += BoxBetween({-0.65f, Top, Rear}, {0.65f, Top + 0.025f, Rear + 0.03f}).Paint(Liner);
+    return liner += BoxBetween({0.62f, Top, Rear}, {0.65f, Top + 0.025f, Arches}).Paint(Liner).MirrorCopyX();
+}
+
 Shape TrunkEquipment() {
-    Shape trunk = BoxBetween({-0.65f, 0.44f, -2.185f}, {0.65f, 0.466f, -1.65f}).Paint(Palette::Carpet.Shaded(1.2f));
-    trunk += BoxBetween({-0.515f, 0.44f, -1.65f}, {0.515f, 0.466f, -1.41f}).Paint(Palette::Carpet);
+    Shape trunk = TrunkLiner();
+    trunk += WarningTriangle().Move(0.3f, 0.472f, -1.485f);
     trunk += Box({0.34f, 0.14f, 0.15f}, 0.012f).Move(-0.26f, 0.536f, -1.54f).Paint(Palette::Red);
     trunk += Box({0.12f, 0.015f, 0.02f}, 0.005f).Move(-0.26f, 0.612f, -1.54f).Paint(Palette::Steel);
     return trunk += Rod({0.02f, 0.53f, -1.54f}, {0.46f, 0.53f, -1.56f}, 0.065f, 10, 0.015f).Paint(Coat(0x51694f));

@@ -124,13 +124,18 @@ Shape Lining(const Rect& opening, float width) {
 
 Shape WindowIn(const Rect& opening) {
     const Vec2 size = opening.Size();
-    Shape bars = Box({0.04f, size.y, 0.05f}).Move(-size.x / 6, 0, 0).MirrorCopyX();
-    bars += Box({size.x, 0.04f, 0.04f}).Move(0, size.y / 6, 0);
-    bars += Box({size.x + 0.24f, 0.06f, 0.54f}).Move(0, -size.y / 2, -0.05f);
-    Shape window = bars.Move(Vec3(opening.Center(), 0.2f)).Add(Lining(opening, 0.07f)).Paint(WindowPaint);
+    Shape sill = Box({size.x + 0.24f, 0.06f, 0.54f}).Move(opening.Center().x, opening.min.y, 0.15f);
+    Shape window = sill.Add(Lining(opening, 0.07f)).Paint(WindowPaint);
     return window += Box({size.x, 0.12f, 0.2f}, 0.05f)
                          .Move(opening.Center().x, opening.min.y + 0.07f, 0.33f)
                          .Paint(Palette::Snow);
+}
+
+Shape GlazingBarsIn(const Rect& opening) {
+    const Vec2 size = opening.Size();
+    Shape bars = Box({0.04f, size.y, 0.05f}).Move(-size.x / 6, 0, 0).MirrorCopyX();
+    bars += Box({size.x, 0.04f, 0.04f}).Move(0, size.y / 6, 0);
+    return bars.Move(Vec3(opening.Center(), 0.2f)).Paint(WindowPaint);
 }
 
 Shape Joinery(const Wall& wall) {
@@ -138,6 +143,14 @@ Shape Joinery(const Wall& wall) {
     for (const Rect& opening : wall.openings)
         joinery += opening.min.y > 0 ? WindowIn(opening) : Lining(opening, 0.16f).Paint(Coat(0x3d4a52));
     return joinery.Place(wall.pose);
+}
+
+Shape GlazingBars(const Wall& wall) {
+    Shape bars;
+    for (const Rect& opening : wall.openings)
+        if (opening.min.y > 0)
+            bars += GlazingBarsIn(opening);
+    return bars.Place(wall.pose);
 }
 
 void AddWallColliders(Object& garage, Wall wall) {
@@ -245,15 +258,19 @@ void AddGarageBuilding(Object& garage) {
     static const std::shared_ptr<Material> whitewashed = Brickwork(Colors::White.Shaded(0.8f), 0.1f);
     static const std::shared_ptr<Material> bare = Brickwork(Colors::White.Shaded(0.55f), 0.3f);
 
-    Shape outside, joinery;
+    Shape outside, joinery, bars;
     for (const Wall& wall : Walls()) {
         AddStill(garage, "Wall", InnerFace(wall), whitewashed);
         outside += OuterFace(wall);
         joinery += Joinery(wall);
+        bars += GlazingBars(wall);
         AddWallColliders(garage, wall);
     }
     AddStill(garage, "Brickwork", outside, bare);
     AddStill(garage, "Joinery", joinery);
+    // A bar is thinner than a texel of the sun's map, where it comes out as a broad band that wanders with the texels
+    // it happens to cover; across the car standing in the window's light, that reads as dark stripes on the panels.
+    AddStill(garage, "Glazing Bars", bars).castShadows = false;
     AddStill(garage, "Ceiling", Ceiling());
     AddStill(garage, "Roof", Roof());
     AddSolid(garage, {{Room.min.x, Eaves, Room.min.z}, {Room.max.x, Eaves + WallThickness, Room.max.z}});

@@ -152,9 +152,9 @@ TEST_F(PlayWorkshop, AHeldDetailShowsItsGhostAndLineUntilItIsFitted) {
     for (const MeshRenderer* renderer : Mechanic::Held()->Owner().GetAllInChildren<MeshRenderer>()) {
         const Bounds box = renderer->LocalBounds();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec2 seen = eye.WorldToViewport(renderer->Owner().PointToWorld(
-                {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                 corner & 4 ? box.max.z : box.min.z}));
+            const Vec2 seen = eye.WorldToViewport(
+                renderer->Owner().PointToWorld({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                                corner & 4 ? box.max.z : box.min.z}));
             picture.min = glm::min(picture.min, seen);
             picture.max = glm::max(picture.max, seen);
         }

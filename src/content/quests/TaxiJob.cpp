@@ -20,7 +20,7 @@ constexpr int RouteCount = 8;
 constexpr float Kerb = 6.3f;  ///< from the centre line, on the right: where passengers wait
 constexpr float RouteStart = 35;
 constexpr float RouteEnd = 165;
-constexpr float TimeDrop = 200;  ///< below the top margin, clear of the mission gauges and the toasts
+constexpr float TimeDrop = 200;    ///< below the top margin, clear of the mission gauges and the toasts
 constexpr float OverHead = 2.05f;  ///< where the marker's pin stands, just clear of the passenger's hat
 
 /// Along the right-hand kerb of one road, in the direction of travel.

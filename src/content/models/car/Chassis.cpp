@@ -161,7 +161,8 @@ Shape WarningTriangle() {
     Shape triangle;
     for (float angle : {-90.f, 30.f, 150.f}) {
         const float turn = glm::radians(angle);
-        triangle += Box({Side, Bar, 0.012f}).Turn(0, 0, angle + 90).Move(inner * std::cos(turn), inner * std::sin(turn), 0);
+        triangle +=
+            Box({Side, Bar, 0.012f}).Turn(0, 0, angle + 90).Move(inner * std::cos(turn), inner * std::sin(turn), 0);
     }
     return triangle.Move(0, inner + Bar / 2, 0).Turn(8, 0, 0).Paint(Palette::Red);
 }

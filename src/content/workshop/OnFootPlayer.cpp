@@ -47,7 +47,6 @@ LineRenderer& AddGuideLine(Object& player) {
     line.startColor = Color::Hex(0x7ccbff, 0.6f);
     line.endColor = Color::Hex(0x7ccbff);
     line.dashLength = 0.09f;
-    line.onTop = true;
     return line;
 }
 

@@ -60,17 +60,13 @@ const Mesh* MeshRenderer::CurrentMesh() const {
 }
 
 Bounds MeshRenderer::WorldBounds() const {
-    return LocalBounds().Transformed(Owner().WorldMatrix());
-}
-
-Bounds MeshRenderer::LocalBounds() const {
     if (updateWhenRead)
         updateWhenRead();
     if (!mesh)
-        return {};
+        return Bounds::Around(Owner().Position());
     if (mesh->bounds.min == mesh->bounds.max && !mesh->vertices.empty())
         mesh->RecalculateBounds();
-    return mesh->bounds;
+    return mesh->bounds.Transformed(Owner().WorldMatrix());
 }
 
 const std::vector<MeshRenderer*>& MeshRenderer::Live() {

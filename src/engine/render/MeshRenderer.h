@@ -56,8 +56,6 @@ public:
     const Mesh* CurrentMesh() const;
     /// Valid also while disabled or inactive. Without a mesh, the object's position.
     Bounds WorldBounds() const;
-    /// The same in the object's own space, before it is turned and placed.
-    Bounds LocalBounds() const;
 
     /// Those that are active and enabled.
     static const std::vector<MeshRenderer*>& Live();

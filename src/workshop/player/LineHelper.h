@@ -10,8 +10,7 @@ namespace Tavrin::Characters {
 
 class PlayerData;
 
-/// Draws the guide line from the held detail to its slot. It starts where it comes clear of the detail as the player
-/// sees it, so that it never crosses the detail in their hands.
+/// Draws the guide line from the held detail to its slot.
 class LineHelper : public engine::Component {
 public:
     engine::Ref<engine::LineRenderer> _lineRenderer;
@@ -29,7 +28,6 @@ private:
 
     engine::Ref<engine::Object> _targetTransform;
     engine::Ref<engine::Object> _startTransform;
-    engine::Ref<engine::Object> _held;
     engine::Ref<PlayerData> _playerData;
 };
 

@@ -73,14 +73,9 @@ void Zelk_WheelCollider::Reload() {
     }
 }
 
-engine::WheelCollider* Zelk_WheelCollider::WheelCollider() {
-    if (!_collider)
-        _collider = Owner().Get<engine::WheelCollider>();
+engine::WheelCollider* Zelk_WheelCollider::FindCollider() {
+    _collider = Owner().Get<engine::WheelCollider>();
     return _collider;
-}
-
-bool Zelk_WheelCollider::IsAttached() {
-    return WheelCollider() && _collider->Enabled();
 }
 
 engine::WheelCollider& Zelk_WheelCollider::SetUpCollider() {

@@ -61,9 +61,17 @@ public:
     float cutTractionTCS = 0;
     float cutBrakeABS = 0;
 
-    engine::WheelCollider* WheelCollider();
+    engine::WheelCollider* WheelCollider() {
+        // Read on every request from the other parts, so the common case stays inline.
+        if (engine::WheelCollider* collider = _collider.Get())
+            return collider;
+        return FindCollider();
+    }
     /// The physics wheel is there and enabled. A wheel that is off ignores every request.
-    bool IsAttached();
+    bool IsAttached() {
+        const engine::WheelCollider* collider = WheelCollider();
+        return collider && collider->Enabled();
+    }
 
     // Each read moves the value 15% toward the physics wheel's, so the number of reads is part of the handling.
     float WheelRPM();
@@ -113,6 +121,7 @@ private:
     void OnPhysicsStep() override;
     void OnFrame() override;
 
+    engine::WheelCollider* FindCollider();
     bool IsLeft() const { return Owner().LocalPosition().x < 0; }
     void UpdateWheelSpeed();
     void ApplyMotorTorque();

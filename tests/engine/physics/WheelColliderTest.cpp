@@ -205,6 +205,41 @@ TEST_F(WheelColliderTest, ItStandsUnderAKinematicBodyAndIgnoresTriggersAndItsOwn
     }
 }
 
+// The solver takes the wheels of different cars in turn; each car must still see its own wheels in their order.
+TEST_F(WheelColliderTest, ACarDrivesTheSameBitForBitWithAnotherCarBeside) {
+    const auto drive = [&](bool withAnother) {
+        Build();
+        std::vector<WheelCollider*> all = wheels;
+        Object* other = nullptr;
+        if (withAnother) {
+            other = &car->Owner().Instantiate(Vec3(30, RideHeight, 0), Quat());
+            for (WheelCollider* wheel : other->GetAllInChildren<WheelCollider>())
+                all.push_back(wheel);
+        }
+        std::vector<Vec3> way;
+        for (int frame = 0; frame < 150; ++frame) {
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                all[i]->motorTorque = i % 4 >= 2 && frame < 100 ? 900 : 0;
+                all[i]->steerAngle = i % 4 < 2 ? 12 * std::sin(frame * 0.05f) : 0;
+                all[i]->brakeTorque = frame >= 100 ? 2500 : 0;
+            }
+            RunFrames();
+            way.push_back(car->Position());
+            way.push_back(car->Owner().Forward());
+        }
+        car->Owner().DestroyNow();
+        if (other)
+            other->DestroyNow();
+        ground->Owner().DestroyNow();
+        wheels.clear();
+        RunFrames();
+        return way;
+    };
+    const std::vector<Vec3> alone = drive(false);
+    EXPECT_GT(Distance(alone.front(), alone[alone.size() - 2]), 10);
+    EXPECT_EQ(drive(true), alone);
+}
+
 TEST_F(WheelColliderTest, ItHoldsAnUnbrakedTrailerOnASlope) {
     const Quat tilt = Euler(-Degrees(std::atan(0.15f)), 0, 0);
     Build(tilt);

@@ -9,6 +9,8 @@
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
+#include <span>
+
 namespace engine::physics {
 namespace {
 
@@ -82,8 +84,20 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
     solveGroupCacheFriendlySplitImpulseIterations(bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info,
                                                   drawer);
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
-        for (Wheel* wheel : _solving)
-            wheel->Iterate();
+        if (_rounds.empty())
+            for (Wheel* wheel : _solving)
+                wheel->Iterate();
+        // The wheels of a round stand on different bodies, so each part of the iteration can go through all of them
+        // before the next: their sums do not wait for each other, and the processor takes on several at once.
+        for (std::size_t round = 0; round + 1 < _rounds.size(); ++round) {
+            const auto wheelsOfRound = std::span(_solving).subspan(_rounds[round], _rounds[round + 1] - _rounds[round]);
+            for (Wheel* wheel : wheelsOfRound)
+                wheel->SolveSpring();
+            for (Wheel* wheel : wheelsOfRound)
+                wheel->SolveSideways();
+            for (Wheel* wheel : wheelsOfRound)
+                wheel->SolveForward();
+        }
         solveSingleIteration(iteration, bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info, drawer);
     }
     for (Wheel* wheel : _solving)
@@ -95,6 +109,7 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
 // within an iteration unless they push the same ground, and taking the bodies in turn lets the processor work on
 // several at once. Each body still sees its own wheels in their order, so the outcome is the same.
 void WheelSolver::InterleaveBodies() {
+    _rounds.clear();
     if (std::ranges::any_of(_solving, &Wheel::PushesGround))
         return;
     // Each wheel's place among those of its body, then the first wheel of every body, the second, and so on.
@@ -109,10 +124,13 @@ void WheelSolver::InterleaveBodies() {
         rounds = std::max(rounds, seen->second);
     }
     std::size_t next = 0;
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0; round < rounds; ++round) {
+        _rounds.push_back(next);
         for (const auto& [rank, wheel] : _ranked)
             if (rank == round)
                 _solving[next++] = wheel;
+    }
+    _rounds.push_back(next);
 }
 
 Dynamics::Dynamics() {

@@ -287,23 +287,25 @@ double Wheel::TreadSpeed(double braking) const {
     return _radius * (_now.momentum + braking) / _now.inertia;
 }
 
-void Wheel::Iterate() {
+void Wheel::SolveSpring() {
     if (!_ground)
         return;
-    SolveSpring();
-    _sideways.SetImpulse(TyreImpulse(-_sideways.FreeSpeed(), _sideways.Response(), _now.sidewaysGrip * _normal.impulse,
-                                     _now.sidewaysGive));
-    SolveForward();
-}
-
-void Wheel::SolveSpring() {
     const double rise = _normal.FreeSpeed();
     const double spring = _now.step * (_now.springForce - _now.damper * rise) / _now.springYield;
     const double bumpStop = (_now.leastRise - rise) / _normal.Response();
     _normal.SetImpulse(std::max({0., spring, bumpStop}));
 }
 
+void Wheel::SolveSideways() {
+    if (!_ground)
+        return;
+    _sideways.SetImpulse(TyreImpulse(-_sideways.FreeSpeed(), _sideways.Response(), _now.sidewaysGrip * _normal.impulse,
+                                     _now.sidewaysGive));
+}
+
 void Wheel::SolveForward() {
+    if (!_ground)
+        return;
     const double speed = _forward.FreeSpeed();
     const double most = _now.forwardGrip * _normal.impulse;
     double treadSpeed = _now.freeTreadSpeed;

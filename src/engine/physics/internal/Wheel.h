@@ -18,7 +18,16 @@ public:
     void BeginStep();
     /// False when its body takes no part in this step.
     bool BeginSolve(btAlignedObjectArray<btSolverBody>& solverBodies, double step);
-    void Iterate();
+    void Iterate() {
+        SolveSpring();
+        SolveSideways();
+        SolveForward();
+    }
+    // The parts of an iteration, in this order. Those of wheels on other bodies may come between them, as long as
+    // those wheels push no ground.
+    void SolveSpring();
+    void SolveSideways();
+    void SolveForward();
     void EndSolve();
     /// Between BeginSolve and EndSolve.
     const Body* SolvedBody() const { return _body; }
@@ -60,8 +69,6 @@ private:
     void GatherScenery(const Extent& reach);
     void PrepareSpring(double step);
     void PrepareRows(btAlignedObjectArray<btSolverBody>& solverBodies);
-    void SolveSpring();
-    void SolveForward();
     double TreadSpeed(double braking) const;
     void LoseGround();
 

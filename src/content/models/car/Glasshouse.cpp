@@ -121,7 +121,20 @@ Shape Glasshouse::SideBay(int bay) const {
         Shape panel = Quad(OnPillar(rear, 0), OnPillar(rear, 1), OnPillar(front, 1), OnPillar(front, 0));
         const Shape lining = Shape(panel).Facing(Axis::Left).Move(-0.012f, 0, 0).Paint(Lining);
         panel.Facing(Axis::Right).Paint(Palette::Bodywork);
-        return _style.cheap ? panel : panel.Subdivide(0.6f).Add(lining);
+        if (_style.cheap)
+            return panel;
+        panel.Subdivide(0.6f).Add(lining);
+        if (bay > 0 && _style.bays[bay - 1] == Bay::Door) {
+            // The door in front shuts against this edge: close it, and back the shut line, so that the line reads
+            // dark instead of showing the cabin through it.
+            const Vec3 inward(-FrameDepth, 0, 0), along(0, 0, 0.015f);
+            const Vec3 foot = OnPillar(front, 0), head = OnPillar(front, 1);
+            Shape shut = Quad(foot, head, head + inward, foot + inward).Facing(Axis::Forward);
+            shut +=
+                Quad(foot + inward + along, head + inward + along, head + inward, foot + inward).Facing(Axis::Right);
+            panel += shut.Paint(Palette::Bodywork.Shaded(0.5f));
+        }
+        return panel;
     }
     const float gap = _style.bays[bay] == Bay::Door && !_style.cheap ? Coachwork::Gap : 0;
     const float rise = Eaves() - _style.belt;

@@ -121,20 +121,7 @@ Shape Glasshouse::SideBay(int bay) const {
         Shape panel = Quad(OnPillar(rear, 0), OnPillar(rear, 1), OnPillar(front, 1), OnPillar(front, 0));
         const Shape lining = Shape(panel).Facing(Axis::Left).Move(-0.012f, 0, 0).Paint(Lining);
         panel.Facing(Axis::Right).Paint(Palette::Bodywork);
-        if (_style.cheap)
-            return panel;
-        panel.Subdivide(0.6f).Add(lining);
-        if (bay > 0 && _style.bays[bay - 1] == Bay::Door) {
-            // The door in front shuts against this edge: close it, and back the shut line, so that the line reads
-            // dark instead of showing the cabin through it.
-            const Vec3 inward(-FrameDepth, 0, 0), along(0, 0, 0.015f);
-            const Vec3 foot = OnPillar(front, 0), head = OnPillar(front, 1);
-            Shape shut = Quad(foot, head, head + inward, foot + inward).Facing(Axis::Forward);
-            shut +=
-                Quad(foot + inward + along, head + inward + along, head + inward, foot + inward).Facing(Axis::Right);
-            panel += shut.Paint(Palette::Bodywork.Shaded(0.5f));
-        }
-        return panel;
+        return _style.cheap ? panel : panel.Subdivide(0.6f).Add(lining);
     }
     const float gap = _style.bays[bay] == Bay::Door && !_style.cheap ? Coachwork::Gap : 0;
     const float rise = Eaves() - _style.belt;
@@ -148,6 +135,16 @@ Shape Glasshouse::SideBay(int bay) const {
                   .outward = Normalized(Vec3(rise, _style.tumblehome, 0)),
                   .place = place},
                  _style);
+}
+
+/// Where a door shuts against a fixed side behind it: the side's front edge, and a strip behind the door's edge, so
+/// that the shut line reads dark instead of showing the cabin through it.
+Shape Glasshouse::ShutEdge(const Pillar& pillar) const {
+    const Vec3 inward(-FrameDepth, 0, 0), forward(0, 0, 0.015f);
+    const Vec3 foot = OnPillar(pillar, 0) + inward, head = OnPillar(pillar, 1) + inward;
+    Shape edge = Quad(foot - inward, head - inward, head, foot).Facing(Axis::Forward);
+    edge += Quad(foot + forward, head + forward, head, foot).Facing(Axis::Right);
+    return edge.Paint(Palette::Bodywork.Shaded(0.5f));
 }
 
 /// The right side's corner posts, and the posts that its doors shut against.
@@ -169,6 +166,8 @@ Shape Glasshouse::Posts() const {
         const float floor = Abs(Abs(foot.z) - _style.axle) < _style.ArchRadius() ? _style.belt - 0.22f : _style.sill;
         posts += Beam(foot, OnPillar(pillar, 1) + inward, {0.04f, 0.04f}).Paint(Lining);
         posts += Beam({foot.x, floor + 0.02f, foot.z}, foot, {0.05f, 0.07f}).Paint(Palette::Vinyl.Shaded(0.55f));
+        if (bay + 1 < _style.bays.size() && _style.bays[bay + 1] != Bay::Door)
+            posts += ShutEdge(pillar);
     }
     return posts;
 }

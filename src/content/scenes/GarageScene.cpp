@@ -55,11 +55,14 @@ Shape Hall() {
     // Polished tiles in a chequer, so that the floor runs off into the room and does not read as the dark.
     constexpr int Tiles = 14;
     constexpr float Tile = 2 * HallHalf / Tiles;
+    // Flat, as a box's edges a few millimetres high come out as dotted lines along every tile.
     for (int row = 0; row < Tiles; ++row) {
-        for (int column = row % 2; column < Tiles; column += 2)
-            hall += Box({Tile, 0.004f, Tile})
-                        .Paint(TileColour)
-                        .Move((column + 0.5f) * Tile - HallHalf, 0.002f, (row + 0.5f) * Tile - HallHalf);
+        for (int column = row % 2; column < Tiles; column += 2) {
+            const Vec3 corner(column * Tile - HallHalf, 0.004f, row * Tile - HallHalf);
+            hall += Quad(corner, corner + Vec3(Tile, 0, 0), corner + Vec3(Tile, 0, Tile), corner + Vec3(0, 0, Tile))
+                        .Facing(Axis::Up)
+                        .Paint(TileColour);
+        }
     }
     // Three walls of panels, and a glass front behind the camera's usual place.
     for (int side = 0; side < 3; ++side) {

@@ -256,16 +256,22 @@ Shape WaterTower() {
     return tower;
 }
 
-/// Bare, white-barked and leaning a little.
+/// Bare, white-barked and leaning a little, with the dark marks that tell a birch from a post, and snow along its
+/// branches.
 Shape Birch(Random& random) {
     const float lean = random.Range(-6, 6);
-    Shape birch = Props::Pole({0, -0.3f, 0}, {0, 1, 0}, 0.025f, Coat(0xe8e4da), 5).Turn(lean, 0, 0);
+    Shape birch = Props::Pole({0, -0.3f, 0}, {0, 1, 0}, 0.025f, Coat(0xe8e4da), 5);
+    for (float y : {0.16f, 0.34f, 0.5f, 0.66f})
+        birch += Props::Pole({0, y, 0}, {0, y + 0.02f, 0}, 0.028f, Coat(0x2e2a28), 5);
     for (int i = 0; i < 5; ++i) {
         const float y = random.Range(0.45f, 0.85f);
         const Vec3 way = Euler(random.Range(-50, -25), random.Range(0, 360), 0) * Axis::Forward;
-        birch += Props::Pole({0, y, 0}, Vec3(0, y, 0) + way * 0.3f, 0.008f, Coat(0x8a7d70), 4);
+        const Vec3 from(0, y, 0), to = from + way * 0.3f;
+        birch += Props::Pole(from, to, 0.008f, Coat(0x6e5e56), 4);
+        birch += Props::Pole(from + Axis::Up * 0.007f, to + Axis::Up * 0.007f, 0.005f, Palette::Snow, 3);
     }
-    return birch;
+    // The branches lean with the trunk that they grow from.
+    return birch.Turn(lean, 0, 0);
 }
 
 /// Still things gathered into square cells, each drawn by one renderer, so that what is out of sight or far away costs

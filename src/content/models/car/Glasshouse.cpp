@@ -137,6 +137,16 @@ Shape Glasshouse::SideBay(int bay) const {
                  _style);
 }
 
+/// Where a door shuts against a fixed side behind it: the side's front edge, and a strip behind the door's edge, so
+/// that the shut line reads dark instead of showing the cabin through it.
+Shape Glasshouse::ShutEdge(const Pillar& pillar) const {
+    const Vec3 inward(-FrameDepth, 0, 0), forward(0, 0, 0.015f);
+    const Vec3 foot = OnPillar(pillar, 0) + inward, head = OnPillar(pillar, 1) + inward;
+    Shape edge = Quad(foot - inward, head - inward, head, foot).Facing(Axis::Forward);
+    edge += Quad(foot + forward, head + forward, head, foot).Facing(Axis::Right);
+    return edge.Paint(Palette::Bodywork.Shaded(0.5f));
+}
+
 /// The right side's corner posts, and the posts that its doors shut against.
 Shape Glasshouse::Posts() const {
     Shape posts;
@@ -156,6 +166,8 @@ Shape Glasshouse::Posts() const {
         const float floor = Abs(Abs(foot.z) - _style.axle) < _style.ArchRadius() ? _style.belt - 0.22f : _style.sill;
         posts += Beam(foot, OnPillar(pillar, 1) + inward, {0.04f, 0.04f}).Paint(Lining);
         posts += Beam({foot.x, floor + 0.02f, foot.z}, foot, {0.05f, 0.07f}).Paint(Palette::Vinyl.Shaded(0.55f));
+        if (bay + 1 < _style.bays.size() && _style.bays[bay + 1] != Bay::Door)
+            posts += ShutEdge(pillar);
     }
     return posts;
 }

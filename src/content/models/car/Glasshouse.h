@@ -24,6 +24,7 @@ private:
 
     engine::Shape Screen(const Pillar& pillar) const;
     engine::Shape Posts() const;
+    engine::Shape ShutEdge(const Pillar& pillar) const;
     engine::Shape Roof() const;
 
     const BodyStyle& _style;

@@ -5,6 +5,9 @@
 namespace engine {
 namespace {
 
+/// The step lists point all over the heap, so each component is fetched a few turns before its own.
+constexpr std::size_t Lookahead = 4;
+
 bool IsGone(const Tracked* tracked) {
     return !tracked->Life().IsAlive();
 }
@@ -136,17 +139,20 @@ void World::Run(Pass pass) {
     }
 
     // Those that have been disabled or gone to rest drop out of the list on the way.
-    auto kept = sorted.begin();
-    for (Component* component : sorted) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        Component* component = sorted[i];
+        if (i + Lookahead < sorted.size())
+            __builtin_prefetch(sorted[i + Lookahead]);
         if (!component->_live || component->_resting) {
             component->_listedIn &= ~(1 << pass);
             continue;
         }
-        *kept++ = component;
+        sorted[kept++] = component;
         if (component->_started)
             Call(*component, Callbacks[pass]);
     }
-    sorted.erase(kept, sorted.end());
+    sorted.resize(kept);
 }
 
 std::vector<Component*> World::LiveComponents() {

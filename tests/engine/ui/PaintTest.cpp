@@ -30,13 +30,31 @@ protected:
         return areas;
     }
 
-    /// The square pixels that the canvas covers, each weighted by its opacity.
+    /// The square pixels that the canvas covers, each weighted by its opacity and, where the edges fade by the
+    /// vertices, by that fade, which is taken at the centres of a fine grid of triangles inside each.
     static float Ink(const DrawList& list = Overlay()) {
+        constexpr int Grid = 64;
         const std::vector<float> areas = TriangleAreas(list);
         float ink = 0;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            const auto alpha = [&](std::size_t n) { return list.Vertices()[list.Indices()[3 * i + n]].color.a; };
-            ink += areas[i] * (alpha(0) + alpha(1) + alpha(2)) / 3;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::uint32_t i = batch.firstIndex / 3; i < (batch.firstIndex + batch.indexCount) / 3; ++i) {
+                const auto corner = [&](int n) { return list.Vertices()[list.Indices()[3 * i + n]]; };
+                const auto opacityAt = [&](float u, float v) {
+                    const float w = 1 - u - v;
+                    const float alpha = w * corner(0).color.a + u * corner(1).color.a + v * corner(2).color.a;
+                    const float fade = w * corner(0).uv.x + u * corner(1).uv.x + v * corner(2).uv.x;
+                    return alpha * (batch.style.fadedEdges ? Clamp01(fade) : 1.f);
+                };
+                float opacity = 0;
+                for (int a = 0; a < Grid; ++a) {
+                    for (int b = 0; a + b < Grid; ++b) {
+                        opacity += opacityAt((float(a) + 1.f / 3) / Grid, (float(b) + 1.f / 3) / Grid);
+                        if (a + b + 1 < Grid)  // the triangle upside down beside it
+                            opacity += opacityAt((float(a) + 2.f / 3) / Grid, (float(b) + 2.f / 3) / Grid);
+                    }
+                }
+                ink += areas[i] * opacity / float(Grid * Grid);
+            }
         }
         return ink;
     }

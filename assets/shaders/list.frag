@@ -4,6 +4,7 @@ out vec4 pixel;
 
 uniform sampler2D baseMap;
 uniform bool premultiplied;
+uniform bool fadedEdges;
 
 void main() {
     pixel = spriteColor;
@@ -14,5 +15,8 @@ void main() {
 #elif TEXTURED
     vec4 texel = texture(baseMap, spriteUv);
     pixel *= premultiplied ? texel : vec4(texel.rgb, 1.0) * texel.a;
+#else
+    if (fadedEdges)
+        pixel *= saturate(spriteUv.x);
 #endif
 }

@@ -28,6 +28,9 @@ public:
         std::optional<Rect> clip;          ///< in pixels; on the screen only
         /// The texture's alpha is a signed distance with the edge at a half, which stays sharp at any size.
         bool distanceField = false;
+        /// Untextured: the first texture coordinate is how far in the edge's fade a point lies, from 0 outside to 1
+        /// inside, so that an edge is soft over a pixel without a band of triangles of its own.
+        bool fadedEdges = false;
         bool additive = false;
         bool onTop = false;  ///< in the world: seen through everything
 

@@ -19,15 +19,27 @@ Color Over(Color top, Color bottom) {
     return {mixed(top.r, bottom.r), mixed(top.g, bottom.g), mixed(top.b, bottom.b), alpha};
 }
 
+/// How an edge fades over a pixel by the first texture coordinate of its vertices, as DrawList::Style::fadedEdges
+/// reads it: the distance inside the shape's outline, or inside its hole's edge if that is nearer, plus half a pixel,
+/// in pixels. It is linear between contours that lie on the same side of the band's middle, and along any line through
+/// a corner's centre, so the triangles carry it exactly.
+struct EdgeFade {
+    float pixelSize = 1;
+    float hole = Infinity;  ///< inset of the hole's edge
+
+    float At(float inset) const { return (Min(inset, hole - inset) + pixelSize / 2) / pixelSize; }
+};
+
 /// Triangles between rounded rectangles that lie one inside the other. A contour whose corners have shrunk to points
-/// keeps one point a corner, and no triangle without area is added.
+/// keeps one point a corner, and no triangle without area is added. Without an edge fade, the colours' alpha alone
+/// fades the edges.
 class Contours {
 public:
     /// Corners stray from a true arc by about `tolerance`.
-    Contours(Rect area, float radius, float tolerance)
+    Contours(Rect area, float radius, float tolerance, std::optional<EdgeFade> fade = {})
         : _area(area), _halfSide(Min(area.Size().x, area.Size().y) / 2), _radius(Min(radius, _halfSide)),
           _steps(ClampInt(CeilToInt(Pi / 2 * std::sqrt(_radius / (8 * tolerance))), 1, 32)),
-          _samePoint(tolerance * 1e-3f) {}
+          _samePoint(tolerance * 1e-3f), _fade(fade) {}
 
     /// Adds the next contour, `inset` from the edge, and joins it to the one before. `over` is laid on `color`.
     void Add(float inset, Color color, float shade = 1, float drop = 0, Color over = Colors::Clear) {
@@ -38,12 +50,14 @@ public:
         const Ring ring{.first = std::uint32_t(_vertices.size()),
                         .perCorner = radius > 0 ? _steps + 1 : 1,
                         .reach = reach,
+                        .radius = radius,
                         .look = {.color = color, .shade = shade, .drop = drop, .over = over}};
+        const float fade = _fade ? _fade->At(inset) : 1;
         for (int corner = 0; corner < 4; ++corner) {
             for (int step = 0; step < ring.perCorner; ++step) {
                 const float angle = (float(corner) + float(step) / float(_steps)) * Pi / 2;
-                AddVertex(_area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius,
-                          ring.look);
+                AddVertex(_area.Center() + corners[corner] + Vec2(std::cos(angle), std::sin(angle)) * radius, ring.look,
+                          fade);
             }
         }
         if (_last)
@@ -79,6 +93,7 @@ private:
         std::uint32_t first = 0;
         int perCorner = 0;  ///< points
         Vec2 reach;         ///< from the middle to the corners' centres
+        float radius = 0;   ///< of its corners
         Look look;
 
         std::uint32_t At(int corner, int step) const { return first + std::uint32_t((corner % 4) * perCorner + step); }
@@ -89,15 +104,23 @@ private:
         return {reach, Vec2(-reach.x, reach.y), -reach, Vec2(reach.x, -reach.y)};
     }
 
-    void AddVertex(Vec2 point, const Look& look) {
+    void AddVertex(Vec2 point, const Look& look, float fade) {
         const float brightness = Lerp(look.shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
-        _vertices.push_back({{point.x, point.y - look.drop, 0}, {}, Over(look.over, look.color.Shaded(brightness))});
+        _vertices.push_back(
+            {{point.x, point.y - look.drop, 0}, {fade, 0}, Over(look.over, look.color.Shaded(brightness))});
     }
 
+    /// The centres of the fans. Where the corners are too small for the fade to be whole at their centres, the fans
+    /// turn about points a pixel inside the edge instead, along the sides the same distance from it.
     void FillRounded(const Ring& ring) {
+        Vec2 reach = ring.reach;
+        if (_fade)
+            reach = glm::max(reach - Max(_fade->pixelSize - ring.radius, 0), Vec2(0));
         const auto centre = std::uint32_t(_vertices.size());
-        for (Vec2 corner : Corners(ring.reach))
-            AddVertex(_area.Center() + corner, ring.look);
+        for (Vec2 corner : Corners(reach)) {
+            const Vec2 inside = _area.Size() / 2.f - glm::abs(corner);
+            AddVertex(_area.Center() + corner, ring.look, _fade ? _fade->At(Min(inside.x, inside.y)) : 1);
+        }
         const int steps = ring.perCorner - 1;
         AddQuad(centre, centre + 1, centre + 2, centre + 3);
         for (std::uint32_t corner = 0; corner < 4; ++corner) {
@@ -147,21 +170,30 @@ private:
     float _radius;
     int _steps;        ///< to a corner
     float _samePoint;  ///< closer points are one
+    std::optional<EdgeFade> _fade;
     std::optional<Ring> _last;
     std::vector<DrawVertex> _vertices;
     std::vector<std::uint32_t> _indices;
 };
 
-/// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel.
+/// From the edge inwards, over a width or, with 0, all the way. Its edges fade over a pixel. A band narrower than a
+/// pixel never shows whole, and fades by its colours' alpha alone.
 void AddBand(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float radius, float width, Color color,
              float shade) {
     const float blur = pixelSize / 2;
-    Contours contours(area, radius, pixelSize / 3);
-    contours.Add(-blur, color.WithAlpha(0), shade);
-    contours.Add(blur, color, shade);
-    if (width > 0) {
-        contours.Add(Max(width - blur, blur), color, shade);
+    if (width > 0 && width < pixelSize) {
+        Contours contours(area, radius, pixelSize / 3);
+        contours.Add(-blur, color.WithAlpha(0), shade);
+        contours.Add(blur, color, shade);
         contours.Add(width + blur, color.WithAlpha(0), shade);
+        return contours.AddTo(pieces);
+    }
+    Contours contours(area, radius, pixelSize / 3,
+                      EdgeFade{.pixelSize = pixelSize, .hole = width > 0 ? width : Infinity});
+    contours.Add(-blur, color, shade);
+    if (width > 0) {
+        contours.Add(width / 2, color, shade);
+        contours.Add(width + blur, color, shade);
     } else {
         contours.FillLast();
     }
@@ -169,19 +201,35 @@ void AddBand(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float 
 }
 
 /// A filled shape, or with `hollow` a band of it, with an outline laid over its edge, in one mesh: the edge is drawn
-/// once, in the two colours blended, and fades as a whole.
+/// once, in the two colours blended, and fades as a whole. The fade turns at the band's middle, which needs a contour
+/// of its own; where that falls within the blend from the outline to the fill, the colours' alpha fades the edges.
 void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, Color outline,
                      Color fill) {
     const float blur = pixelSize / 2;
     const float width = shape.outlineWidth;
-    Contours contours(area, shape.radius, pixelSize / 3);
-    contours.Add(-blur, fill.WithAlpha(0), shape.shade, 0, outline.WithAlpha(0));
-    contours.Add(blur, fill, shape.shade, 0, outline);
-    contours.Add(Max(width - blur, blur), fill, shape.shade, 0, outline);
+    const float hole = shape.hollow;
+    const float middle = hole / 2;
+    const float outlineEnd = Max(width - blur, blur);
+    const bool fades = hole <= 0 || middle <= outlineEnd || middle >= width + blur;
+    std::optional<EdgeFade> fade;
+    if (fades)
+        fade = EdgeFade{.pixelSize = pixelSize, .hole = hole > 0 ? hole : Infinity};
+    const float edgeAlpha = fades ? 1.f : 0.f;
+
+    Contours contours(area, shape.radius, pixelSize / 3, fade);
+    contours.Add(-blur, fill.WithAlpha(fill.a * edgeAlpha), shape.shade, 0, outline.WithAlpha(outline.a * edgeAlpha));
+    if (!fades)
+        contours.Add(blur, fill, shape.shade, 0, outline);
+    if (fades && hole > 0 && middle < outlineEnd)
+        contours.Add(middle, fill, shape.shade, 0, outline);
+    contours.Add(outlineEnd, fill, shape.shade, 0, outline);
     contours.Add(width + blur, fill, shape.shade);
-    if (shape.hollow > 0) {
-        contours.Add(shape.hollow - blur, fill, shape.shade);
-        contours.Add(shape.hollow + blur, fill.WithAlpha(0), shape.shade);
+    if (hole > 0) {
+        if (!fades)
+            contours.Add(hole - blur, fill, shape.shade);
+        else if (middle > width + blur)
+            contours.Add(middle, fill, shape.shade);
+        contours.Add(hole + blur, fill.WithAlpha(fill.a * edgeAlpha), shape.shade);
     } else {
         contours.FillLast();
     }
@@ -277,7 +325,7 @@ void Image::PaintShape(Painter& painter, Rect area) const {
         }
     }
     for (ShapePiece& piece : pieces)
-        painter.Triangles({}, piece.vertices, piece.indices, piece.placed);
+        painter.Triangles({.fadedEdges = true}, piece.vertices, piece.indices, piece.placed);
 }
 
 void Image::PaintTexture(Painter& painter, Rect area) const {

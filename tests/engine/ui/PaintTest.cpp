@@ -30,13 +30,31 @@ protected:
         return areas;
     }
 
-    /// The square pixels that the canvas covers, each weighted by its opacity.
+    /// The square pixels that the canvas covers, each weighted by its opacity and, where the edges fade by the
+    /// vertices, by that fade, which is taken at the centres of a fine grid of triangles inside each.
     static float Ink(const DrawList& list = Overlay()) {
+        constexpr int Grid = 64;
         const std::vector<float> areas = TriangleAreas(list);
         float ink = 0;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            const auto alpha = [&](std::size_t n) { return list.Vertices()[list.Indices()[3 * i + n]].color.a; };
-            ink += areas[i] * (alpha(0) + alpha(1) + alpha(2)) / 3;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            for (std::uint32_t i = batch.firstIndex / 3; i < (batch.firstIndex + batch.indexCount) / 3; ++i) {
+                const auto corner = [&](int n) { return list.Vertices()[list.Indices()[3 * i + n]]; };
+                const auto opacityAt = [&](float u, float v) {
+                    const float w = 1 - u - v;
+                    const float alpha = w * corner(0).color.a + u * corner(1).color.a + v * corner(2).color.a;
+                    const float fade = w * corner(0).uv.x + u * corner(1).uv.x + v * corner(2).uv.x;
+                    return alpha * (batch.style.fadedEdges ? Clamp01(fade) : 1.f);
+                };
+                float opacity = 0;
+                for (int a = 0; a < Grid; ++a) {
+                    for (int b = 0; a + b < Grid; ++b) {
+                        opacity += opacityAt((float(a) + 1.f / 3) / Grid, (float(b) + 1.f / 3) / Grid);
+                        if (a + b + 1 < Grid)  // the triangle upside down beside it
+                            opacity += opacityAt((float(a) + 2.f / 3) / Grid, (float(b) + 2.f / 3) / Grid);
+                    }
+                }
+                ink += areas[i] * opacity / float(Grid * Grid);
+            }
         }
         return ink;
     }
@@ -380,8 +398,9 @@ float DistanceOutside(Vec2 point, Rect area, float radius) {
     return Length(glm::max(beyond, Vec2(0))) + Min(Max(beyond.x, beyond.y), 0) - radius;
 }
 
-// Every pixel of a see-through shape, against its true outline: inside it is laid on once, with the shading of its
-// height, and its edge fades over a pixel. A missing or doubled triangle shows inside, a wrong corner at the edge.
+// Every pixel of a see-through shape, against its true outline and that of its hole: inside it is laid on once, with
+// the shading of its height, and its edges fade over a pixel. A missing or doubled triangle shows inside, a wrong
+// corner or a fade that turns in the wrong place at the edge.
 TEST_F(CanvasPaint, ARoundedShapeShowsItsFillOnceAndFadesAtItsTrueEdge) {
     const Window window({.offscreen = true});
     Graphics::SetDrawsEveryFrame(false);
@@ -397,6 +416,7 @@ TEST_F(CanvasPaint, ARoundedShapeShowsItsFillOnceAndFadesAtItsTrueEdge) {
         Vec2 size;
         float radius;
         float shade;
+        float hollow = 0;
     } cases[] = {
         {"panel", {100, 100}, {420, 90}, 16, 0.7f},
         {"off the pixel grid", {60.4f, 80.7f}, {300, 130}, 9.5f, 1},
@@ -405,19 +425,26 @@ TEST_F(CanvasPaint, ARoundedShapeShowsItsFillOnceAndFadesAtItsTrueEdge) {
         {"tall, wide corners", {100, 100}, {70, 260}, 30, 0.85f},
         {"small button", {100.5f, 100}, {26, 26}, 6, 1},
         {"square", {100, 100}, {64, 48}, 0, 0.6f},
+        {"ring", {100, 100}, {150, 150}, Shape::Round, 0.8f, 12},
+        {"thin ring", {100.5f, 100.25f}, {90, 90}, Shape::Round, 1, 2},
+        {"frame", {100.3f, 100}, {200, 160}, 18, 1, 8},
+        {"frame with a square hole", {100, 100}, {120, 80}, 6, 0.9f, 10},
     };
-    for (const auto& [name, corner, size, radius, shade] : cases) {
+    for (const auto& [name, corner, size, radius, shade, hollow] : cases) {
         image.Owner().Require<Box>().SetAnchoredPosition(corner);
         image.Owner().Require<Box>().SetSizeDelta(size);
-        image.shape = {.radius = radius, .shade = shade};
+        image.shape = {.radius = radius, .hollow = hollow, .shade = shade};
         const Picture picture = Graphics::Capture();
         const Rect area{corner, corner + size};
+        const Rect hole{area.min + hollow, area.max - hollow};
+        const float holeRadius = Max(Min(radius, Min(size.x, size.y) / 2) - hollow, 0);
         int wrongInside = 0;
         int wrongAtTheEdge = 0;
         for (int y = int(area.min.y) - 3; y < int(area.max.y) + 3; ++y) {
             for (int x = int(area.min.x) - 3; x < int(area.max.x) + 3; ++x) {
                 const Vec2 centre(float(x) + 0.5f, float(y) + 0.5f);
                 const float outside = DistanceOutside(centre, area, radius);
+                const float inHole = hollow > 0 ? -DistanceOutside(centre, hole, holeRadius) : -Infinity;
                 const float brightness = Lerp(shade, 1, InverseLerp(area.min.y, area.max.y, centre.y));
                 const Color ink = image.color.Shaded(brightness);
                 const auto expected = [&](float cover) { return Lerp(behind, ink.WithAlpha(1), ink.a * cover); };
@@ -425,10 +452,10 @@ TEST_F(CanvasPaint, ARoundedShapeShowsItsFillOnceAndFadesAtItsTrueEdge) {
                 const auto off = [&](Color want) {
                     return Max(Abs(seen.r - want.r), Max(Abs(seen.g - want.g), Abs(seen.b - want.b)));
                 };
-                if (outside < -1.5f || outside > 1.5f)
-                    wrongInside += off(expected(outside < 0 ? 1.f : 0.f)) > 2.5f / 255;
+                if (Abs(outside) > 1.5f && Abs(inHole) > 1.5f)
+                    wrongInside += off(expected(outside < 0 && inHole < 0 ? 1.f : 0.f)) > 2.5f / 255;
                 else  // the corners are polygons that stray from the arc by a third of a pixel
-                    wrongAtTheEdge += off(expected(Clamp01(0.5f - outside))) > 0.2f;
+                    wrongAtTheEdge += off(expected(Clamp01(0.5f - outside) - Clamp01(0.5f + inHole))) > 0.2f;
             }
         }
         EXPECT_EQ(wrongInside, 0) << name;

@@ -120,6 +120,7 @@ void ListPass::Draw(const DrawList& list, const Mat4& toClip, bool inWorld) {
         program.Set("fogged", float(inWorld));
         program.Set("hiding", float(!style.additive));
         program.Set("premultiplied", int(isTarget));
+        program.Set("fadedEdges", int(style.fadedEdges));
         if (style.texture)
             _device.Bind(Unit::BaseMap, style.texture);
 

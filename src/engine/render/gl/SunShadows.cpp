@@ -22,9 +22,11 @@ constexpr float DepthBias = 0.02f;
 /// Once the viewer is this far past the upper half's centre, the next one is baked, a few casters each frame.
 constexpr float BakeAheadFrom = 1;
 constexpr int CastersPerFrame = 4;
-/// The cells in which a moving caster's vertices merge, in texels of the upper half. Where meshes take their simpler
-/// forms nearer, so do the shadows: by the low level's coarse pictures, a shadow's edge wanders by a texel or two.
-constexpr float CoarseCellPerTexel = 0.8f;
+/// The cells in which a moving caster's vertices merge, in texels of the upper half. A vertex moves by about a
+/// texel, which the filtered map blurs over, and a car's shadow takes a quarter fewer triangles than with
+/// cells under a texel. Where meshes take their simpler forms nearer, so do the shadows: by the low level's coarse
+/// pictures, a shadow's edge wanders by a few texels.
+constexpr float CoarseCellPerTexel = 1.5f;
 
 float CoarseCell(float texel) {
     return texel * CoarseCellPerTexel / Min(Quality::Current().detail, 1.f);

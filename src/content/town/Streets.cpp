@@ -185,8 +185,10 @@ Shape TyreTracks(const Path& path, Color color) {
         const Color shown = i == 0 || i + 1 == path.size() ? color.WithAlpha(0) : color;
         distance += Distance(before, path[i]);
         for (float offset : Across)
-            tracks.vertices.push_back({path[i] + right * offset, Axis::Up,
-                                       {0.5f + offset / GroundLooks::TracksWidth, distance / Repeat}, shown});
+            tracks.vertices.push_back({path[i] + right * offset,
+                                       Axis::Up,
+                                       {0.5f + offset / GroundLooks::TracksWidth, distance / Repeat},
+                                       shown});
     }
     for (std::uint32_t at = 0; at + 4 < tracks.vertices.size(); at += 4) {
         for (std::uint32_t strip : {at, at + 2}) {

@@ -23,8 +23,12 @@ Look Trodden();
 Look Ice();
 Look Concrete();
 
-/// The marks of a pair of wheels, see-through between them.
+/// The marks of a pair of wheels, see-through between them and beside them. Across u lie TracksWidth metres, and
+/// each rut runs RutOffMiddle metres off the middle, fading out over RutHalfWidth on either side.
 Look Tracks();
+inline constexpr float TracksWidth = 2.4f;
+inline constexpr float RutOffMiddle = 0.75f;
+inline constexpr float RutHalfWidth = 0.3f;
 /// The same look for a sheet that fades out over another by its vertices' alpha.
 Look Fading(const Look& look);
 /// The same look for a sheet cut to lie over a world-mapped one (Shape::CutOver) and drawn as one opaque surface with

@@ -169,8 +169,14 @@ void AddStreets(Object& town, NavMesh& navigation) {
 }
 
 Shape TyreTracks(const Path& path, Color color) {
-    constexpr float HalfWidth = 1.2f;
     constexpr float Repeat = 9;
+    // A strip for each rut, since every pixel of a see-through sheet is shaded, and the clear ground between the ruts
+    // is wider than they are. Each strip reaches a few texels past its rut, where the texture's coarser levels spread
+    // it, and out to the sheet's outer edge.
+    constexpr float Margin = 0.075f;
+    constexpr float Inner = GroundLooks::RutOffMiddle - GroundLooks::RutHalfWidth - Margin;
+    constexpr float Outer = GroundLooks::TracksWidth / 2;
+    constexpr float Across[] = {-Outer, -Inner, Inner, Outer};
     Shape tracks;
     float distance = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
@@ -178,12 +184,17 @@ Shape TyreTracks(const Path& path, Color color) {
         const Vec3 right = Cross(Axis::Up, Normalized(Normalized(path[i] - before) + Normalized(after - path[i])));
         const Color shown = i == 0 || i + 1 == path.size() ? color.WithAlpha(0) : color;
         distance += Distance(before, path[i]);
-        tracks.vertices.push_back({path[i] - right * HalfWidth, Axis::Up, {0, distance / Repeat}, shown});
-        tracks.vertices.push_back({path[i] + right * HalfWidth, Axis::Up, {1, distance / Repeat}, shown});
+        for (float offset : Across)
+            tracks.vertices.push_back({path[i] + right * offset,
+                                       Axis::Up,
+                                       {0.5f + offset / GroundLooks::TracksWidth, distance / Repeat},
+                                       shown});
     }
-    for (std::uint32_t at = 0; at + 2 < tracks.vertices.size(); at += 2) {
-        tracks.AddFace(at, at + 2, at + 3);
-        tracks.AddFace(at, at + 3, at + 1);
+    for (std::uint32_t at = 0; at + 4 < tracks.vertices.size(); at += 4) {
+        for (std::uint32_t strip : {at, at + 2}) {
+            tracks.AddFace(strip, strip + 4, strip + 5);
+            tracks.AddFace(strip, strip + 5, strip + 1);
+        }
     }
     return tracks;
 }

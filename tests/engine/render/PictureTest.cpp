@@ -216,7 +216,7 @@ TEST_F(PictureTest, EachOfSeveralLampsLightsItsOwnPatch) {
     }
 }
 
-TEST_F(PictureTest, AfterTheWarmUpLampsAndRoomsCompileNoCommonShader) {
+TEST_F(PictureTest, LampsAndRoomsNeedNoShaderThatTheWarmUpLeftOut) {
     Graphics::WarmUp();
     Graphics::Capture();
     Scene::Find<Environment>()->atmosphere = Atmosphere::Night();
@@ -247,7 +247,7 @@ TEST_F(PictureTest, AfterTheWarmUpLampsAndRoomsCompileNoCommonShader) {
         }
     }
     Graphics::Capture();
-    EXPECT_EQ(Graphics::LastStatistics().newPrograms, 0);
+    EXPECT_EQ(Graphics::LastStatistics().unforeseenPrograms, 0);
 }
 
 TEST_F(PictureTest, ARoomHasItsOwnLightAndNoSnow) {

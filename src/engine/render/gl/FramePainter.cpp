@@ -81,9 +81,14 @@ Picture FramePainter::Capture() {
 
 void FramePainter::WarmUp() {
     _worldPass.PrepareShadows({}, false);
+    const Target::Format format{.size = glm::ivec2(1), .samples = Quality::Current().samples};
     Target scratch;
-    scratch.Begin({.size = glm::ivec2(1), .samples = Quality::Current().samples});
-    _worldPass.WarmUp();
+    scratch.Begin(format);
+    Rehearsals draws(WorldPass::CommonDraws());
+    std::optional<SideRehearsals> helpers;
+    if (_device.IsSoftware())
+        helpers.emplace(draws, format, Quality::Current().shadowMapSize);
+    _worldPass.WarmUp(draws);
 }
 
 void FramePainter::Prepare() {

@@ -85,10 +85,13 @@ void FramePainter::WarmUp() {
     Target scratch;
     scratch.Begin(format);
     Rehearsals draws(WorldPass::CommonDraws());
+    // With its shader cache filled the driver is quicker alone: what side threads took, this context would take from
+    // the cache once more.
     std::optional<SideRehearsals> helpers;
-    if (_device.IsSoftware())
-        helpers.emplace(draws, format, Quality::Current().shadowMapSize);
-    _worldPass.WarmUp(draws);
+    _worldPass.WarmUp(draws, [&] {
+        if (_device.IsSoftware())
+            helpers.emplace(draws, format, Quality::Current().shadowMapSize);
+    });
 }
 
 void FramePainter::Prepare() {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 constexpr DrawState SkyState{.depthWrite = false, .cull = false};
+/// A software driver takes longer than this to compile even the least of the programs, and far less to take one from
+/// its shader cache.
+constexpr std::chrono::milliseconds CompilingTakes{25};
 
 /// A mesh or a list among the see-through things.
 struct Layer {
@@ -143,9 +146,9 @@ std::vector<Rehearsal> WorldPass::CommonDraws() {
     return draws;
 }
 
-void WorldPass::WarmUp(Rehearsals& draws) {
+void WorldPass::WarmUp(Rehearsals& draws, const std::function<void()>& compiling) {
     _device.Foresee(draws.All());
-    DrawSpecks(draws);
+    DrawSpecks(draws, compiling);
     // The shadows were prepared for no viewer.
     _shadows.Forget();
 }
@@ -155,7 +158,7 @@ void WorldPass::Rehearse(Rehearsals& draws, int shadowMapSize) {
     DrawSpecks(draws);
 }
 
-void WorldPass::DrawSpecks(Rehearsals& draws) {
+void WorldPass::DrawSpecks(Rehearsals& draws, const std::function<void()>& compiling) {
     auto speck = std::make_shared<Mesh>();
     speck->vertices = {{0, 0, 0}, {0, 0.01f, 0}, {0.01f, 0, 0}};
     speck->triangles = {0, 1, 2};
@@ -163,13 +166,19 @@ void WorldPass::DrawSpecks(Rehearsals& draws) {
     Publish({});
     _device.Bind(Unit::BaseMap, texture);
     _device.Bind(Unit::UnderMap, texture);
+    bool toldOfCompiling = !compiling;
     while (const Rehearsal* draw = draws.Next()) {
         _device.Use(draw->key).Set("objectToWorld", Mat4());
         _device.SetState(draw->state);
+        const auto start = std::chrono::steady_clock::now();
         if (draw->key.vertex == "screen.vert")
             _device.DrawWholePicture();
         else
             _device.Draw(speck, speck->SubMeshAt(0));
+        if (!toldOfCompiling && std::chrono::steady_clock::now() - start >= CompilingTakes) {
+            toldOfCompiling = true;
+            compiling();
+        }
     }
 }
 

@@ -23,14 +23,14 @@ public:
     void DrawPortrait(const Portrait& portrait);
     /// The common shaders, each in the state that it is drawn in.
     static std::vector<Rehearsal> CommonDraws();
-    /// Draws a speck for each of those that no other thread takes, into the target that is bound. The shadows are then
-    /// made anew.
-    void WarmUp(Rehearsals& draws);
+    /// Draws a speck for each of those that no other thread takes, into the target that is bound. Calls `compiling`
+    /// once, on the first draw that took as long as compiling does. The shadows are then made anew.
+    void WarmUp(Rehearsals& draws, const std::function<void()>& compiling);
     /// The same in a context that draws nothing else, with an empty shadow map of the size given.
     void Rehearse(Rehearsals& draws, int shadowMapSize);
 
 private:
-    void DrawSpecks(Rehearsals& draws);
+    void DrawSpecks(Rehearsals& draws, const std::function<void()>& compiling = {});
     void Publish(const SceneBlock& block);
     void DrawSky(bool withStars);
     void DrawSeeThrough(SurfacePass& pass, std::span<const ShownSurface> surfaces, const View& view, LayerMask layers);

@@ -137,7 +137,7 @@ std::vector<Rehearsal> WorldPass::CommonDraws() {
             ShaderKey byVertices = SurfacePass::ShaderFor(material, pixelLamps, 1);
             if (!byVertices.glossy)
                 shaders.emplace(byVertices, &material);
-            byVertices.room = byVertices.lit && (!byVertices.glossy || pixelLamps > 0);
+            byVertices.room = byVertices.lit;
             shaders.emplace(byVertices, &material);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <atomic>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -26,8 +27,9 @@ private:
 };
 
 /// Threads that rehearse draws alongside the one that made them, each in a context of its own, so that a software
-/// driver compiles on several cores. The driver's shader cache hands what they compiled to every context. They end
-/// once no draw is left, and are waited for on destruction. Without a way to make such contexts there are none.
+/// driver compiles on several cores. Through its shader cache the driver hands over only part of what they compiled:
+/// another context's first draw with such a program still takes a while, if far less than compiling it. They end once
+/// no draw is left, and are waited for on destruction. Without a way to make such contexts there are none.
 class SideRehearsals {
 public:
     /// Into a target in `format`, with a shadow map of the size given. The context of the calling thread must be

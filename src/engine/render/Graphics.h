@@ -46,6 +46,8 @@ struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
     int newPrograms = 0;  ///< compiled for it, each a hitch with a software driver
+    /// Those of them that the warm-up did not draw in any context: a software driver compiles them from nothing.
+    int unforeseenPrograms = 0;
 };
 Statistics LastStatistics();
 

@@ -21,6 +21,7 @@
 #include "engine/render/TerrainRenderer.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <map>
 
 using namespace engine;
@@ -41,10 +42,30 @@ Material Plain(Color color) {
     return {.shading = Shading::Unlit, .color = color};
 }
 
+/// Points the driver at a shader cache of its own, which is empty, as on a new machine. It must come before the window.
+class EmptyShaderCache {
+public:
+    EmptyShaderCache() {
+        if (!mkdtemp(_folder.data()))
+            throw std::runtime_error("Cannot make a folder for the shader cache");
+        setenv("MESA_SHADER_CACHE_DIR", _folder.c_str(), 1);
+    }
+    ~EmptyShaderCache() {
+        unsetenv("MESA_SHADER_CACHE_DIR");
+        std::filesystem::remove_all(_folder);
+    }
+    EmptyShaderCache(const EmptyShaderCache&) = delete;
+
+private:
+    std::string _folder = std::filesystem::temp_directory_path() / "shader-cache-XXXXXX";
+};
+
 /// A grey floor seen from above and behind, with the sun 45 degrees up on the left: shadows fall towards +x.
 class PictureTest : public EngineTest {
 protected:
-    PictureTest() {
+    PictureTest() : PictureTest(false) {}
+    explicit PictureTest(bool emptyShaderCache)
+        : _shaderCache(emptyShaderCache ? std::make_optional<EmptyShaderCache>() : std::nullopt) {
         Screen::size = {320, 180};
         Graphics::SetDrawsEveryFrame(false);
         Object::Create("Sky").Add<Environment>().atmosphere = {.sunHeading = 270, .sunElevation = 45};
@@ -72,6 +93,7 @@ protected:
     }
     float BrightnessAt(Vec3 point) { return Brightness(Seen(point)); }
 
+    std::optional<EmptyShaderCache> _shaderCache;
     Window window{{.width = 320, .height = 180, .offscreen = true}};
     Ref<Camera> camera;
     Ref<MeshRenderer> floor;
@@ -216,7 +238,7 @@ TEST_F(PictureTest, EachOfSeveralLampsLightsItsOwnPatch) {
     }
 }
 
-TEST_F(PictureTest, AfterTheWarmUpLampsAndRoomsCompileNoCommonShader) {
+TEST_F(PictureTest, LampsAndRoomsNeedNoShaderThatTheWarmUpLeftOut) {
     Graphics::WarmUp();
     Graphics::Capture();
     Scene::Find<Environment>()->atmosphere = Atmosphere::Night();
@@ -247,7 +269,23 @@ TEST_F(PictureTest, AfterTheWarmUpLampsAndRoomsCompileNoCommonShader) {
         }
     }
     Graphics::Capture();
-    EXPECT_EQ(Graphics::LastStatistics().newPrograms, 0);
+    EXPECT_EQ(Graphics::LastStatistics().unforeseenPrograms, 0);
+}
+
+class FirstStartTest : public PictureTest {
+protected:
+    FirstStartTest() : PictureTest(true) {}
+};
+
+TEST_F(FirstStartTest, TheWarmUpThatCompilesOnSideThreadsLeavesThePicturesAndNoCommonShaderOut) {
+    Graphics::WarmUp();
+    Graphics::Capture();
+    Interior& shop = Object::Create("Shop").Add<Interior>();
+    shop.size = Vec3(6);
+    AddBox({-1, 0.5f, 0}, Vec3(1), {.smoothness = 0.9f});
+    AddBox({1, 0.5f, 0}, Vec3(1), Plain(Colors::Red));
+    EXPECT_THAT(Seen({1, 0.5f, -0.5f}), LooksLike(Colors::Red));
+    EXPECT_EQ(Graphics::LastStatistics().unforeseenPrograms, 0);
 }
 
 TEST_F(PictureTest, ARoomHasItsOwnLightAndNoSnow) {

@@ -80,10 +80,16 @@ Program& Device::Use(const ShaderKey& key) {
     auto [entry, isNew] = _programs.try_emplace(key, key);
     Program& program = entry->second;
     _statistics.newPrograms += int(isNew);
+    _statistics.unforeseenPrograms += int(isNew && !_foreseen.contains(key));
     if (_program != &program)
         program.Use();
     _program = &program;
     return program;
+}
+
+void Device::Foresee(std::span<const Rehearsal> draws) {
+    for (const Rehearsal& draw : draws)
+        _foreseen.insert(draw.key);
 }
 
 void Device::SetState(const DrawState& state) {

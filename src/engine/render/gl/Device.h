@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 
 namespace engine::gl {
 
@@ -22,6 +23,13 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// A draw of a speck with a program in a state. A software driver compiles a program for each state on its first draw
+/// with it, not when linking it, and keeps what it compiled in its shader cache.
+struct Rehearsal {
+    ShaderKey key;
+    DrawState state;
+};
+
 /// The graphics card: its copies of meshes and textures, which follow their originals, its programs, and the draws.
 class Device {
 public:
@@ -32,6 +40,8 @@ public:
     bool IsSoftware() const { return _software; }
 
     Program& Use(const ShaderKey& key);
+    /// The programs that the warm-up drew with, in this context or in others.
+    void Foresee(std::span<const Rehearsal> draws);
     void SetState(const DrawState& state);
     void Clear(GLbitfield buffers, Color color = Colors::Clear);
     void Bind(Unit unit, const std::shared_ptr<Texture>& texture);
@@ -73,6 +83,7 @@ private:
 
     bool _software = false;
     std::map<ShaderKey, Program> _programs;
+    std::set<ShaderKey> _foreseen;
     const Program* _program = nullptr;
     DrawState _state;
     Copies<Mesh, MeshCopy> _meshes;

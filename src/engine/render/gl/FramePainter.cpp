@@ -81,9 +81,17 @@ Picture FramePainter::Capture() {
 
 void FramePainter::WarmUp() {
     _worldPass.PrepareShadows({}, false);
+    const Target::Format format{.size = glm::ivec2(1), .samples = Quality::Current().samples};
     Target scratch;
-    scratch.Begin({.size = glm::ivec2(1), .samples = Quality::Current().samples});
-    _worldPass.WarmUp();
+    scratch.Begin(format);
+    Rehearsals draws(WorldPass::CommonDraws());
+    // With its shader cache filled the driver is quicker alone: what side threads took, this context would take from
+    // the cache once more.
+    std::optional<SideRehearsals> helpers;
+    _worldPass.WarmUp(draws, [&] {
+        if (_device.IsSoftware())
+            helpers.emplace(draws, format, Quality::Current().shadowMapSize);
+    });
 }
 
 void FramePainter::Prepare() {

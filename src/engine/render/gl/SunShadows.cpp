@@ -121,6 +121,12 @@ void SunShadows::Forget() {
     _next.reset();
 }
 
+void SunShadows::BindEmpty(int size) {
+    _size = 0;
+    _map.emplace(glm::ivec2(size));
+    BindTexture(Unit::ShadowMap, _map->texture);
+}
+
 void SunShadows::BakeFar() {
     Mat4 worldToSun = glm::mat4_cast(Inverse(_sunRotation));
     std::optional<Bounds> box;

@@ -19,6 +19,8 @@ public:
     const ShadowBlock& Block() const { return _block; }
     /// Bakes all anew at the next update, from where the viewer then is, as a new map would.
     void Forget();
+    /// Binds an empty map as large as a real one, for drawing where there is no scene.
+    void BindEmpty(int size);
 
 private:
     struct DepthMap {

@@ -11,6 +11,10 @@ namespace engine::gl {
 namespace {
 
 constexpr GLbitfield DepthAndStencil = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+constexpr DrawState SkyState{.depthWrite = false, .cull = false};
+/// A software driver takes longer than this to compile even the least of the programs, and far less to take one from
+/// its shader cache.
+constexpr std::chrono::milliseconds CompilingTakes{25};
 
 /// A mesh or a list among the see-through things.
 struct Layer {
@@ -105,45 +109,77 @@ void WorldPass::DrawPortrait(const Portrait& portrait) {
         pass.Draw(surface);
 }
 
-void WorldPass::WarmUp() {
-    auto speck = std::make_shared<Mesh>();
-    speck->vertices = {{0, 0, 0}, {0, 0.01f, 0}, {0.01f, 0, 0}};
-    speck->triangles = {0, 1, 2};
+std::vector<Rehearsal> WorldPass::CommonDraws() {
     auto texture = std::make_shared<Texture>(2, 2);
     const Material common[] = {{},
                                {.texture = texture},
                                {.texture = texture, .underTexture = texture},
+                               {.blending = Blending::Cutout, .texture = texture, .doubleSided = true},
                                {.smoothness = 0.3f},
                                {.smoothness = 1},
                                {.smoothness = 1, .frozen = 1},
                                {.blending = Blending::Alpha, .texture = texture},
                                {.blending = Blending::Alpha, .smoothness = 1},
-                               {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1}};
+                               {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1},
+                               {.shading = Shading::Unlit},
+                               {.shading = Shading::Unlit, .texture = texture},
+                               {.shading = Shading::Unlit, .blending = Blending::Alpha}};
 
+    std::vector<Rehearsal> draws;
     for (bool stars : {false, true})
-        _device.Use({.vertex = "screen.vert", .fragment = "sky.frag", .stars = stars});
-    Publish({});
-    _device.Bind(Unit::BaseMap, texture);
-    // A matte thing takes the lamps near it by its vertices, and so the light of a room that it stands in.
+        draws.push_back({{.vertex = "screen.vert", .fragment = "sky.frag", .stars = stars}, SkyState});
+    // A matte thing takes the lamps near it by its vertices, and so the light of a room that it stands in. A glossy
+    // one takes the room's light by its pixels.
     std::map<ShaderKey, const Material*> shaders;
     for (const Material& material : common) {
         for (int pixelLamps : {0, 1}) {
             shaders.emplace(SurfacePass::ShaderFor(material, pixelLamps, 0), &material);
             ShaderKey byVertices = SurfacePass::ShaderFor(material, pixelLamps, 1);
-            if (byVertices.glossy)
-                continue;
-            shaders.emplace(byVertices, &material);
-            byVertices.room = true;
+            if (!byVertices.glossy)
+                shaders.emplace(byVertices, &material);
+            byVertices.room = byVertices.lit;
             shaders.emplace(byVertices, &material);
         }
     }
-    for (const auto& [key, material] : shaders) {
-        _device.Use(key).Set("objectToWorld", Mat4());
-        _device.SetState(SurfacePass::StateFor(*material));
-        _device.Draw(speck, speck->SubMeshAt(0));
-    }
+    for (const auto& [key, material] : shaders)
+        draws.push_back({key, SurfacePass::StateFor(*material)});
+    return draws;
+}
+
+void WorldPass::WarmUp(Rehearsals& draws, const std::function<void()>& compiling) {
+    _device.Foresee(draws.All());
+    DrawSpecks(draws, compiling);
     // The shadows were prepared for no viewer.
     _shadows.Forget();
+}
+
+void WorldPass::Rehearse(Rehearsals& draws, int shadowMapSize) {
+    _shadows.BindEmpty(shadowMapSize);
+    DrawSpecks(draws);
+}
+
+void WorldPass::DrawSpecks(Rehearsals& draws, const std::function<void()>& compiling) {
+    auto speck = std::make_shared<Mesh>();
+    speck->vertices = {{0, 0, 0}, {0, 0.01f, 0}, {0.01f, 0, 0}};
+    speck->triangles = {0, 1, 2};
+    auto texture = std::make_shared<Texture>(2, 2);
+    Publish({});
+    _device.Bind(Unit::BaseMap, texture);
+    _device.Bind(Unit::UnderMap, texture);
+    bool toldOfCompiling = !compiling;
+    while (const Rehearsal* draw = draws.Next()) {
+        _device.Use(draw->key).Set("objectToWorld", Mat4());
+        _device.SetState(draw->state);
+        const auto start = std::chrono::steady_clock::now();
+        if (draw->key.vertex == "screen.vert")
+            _device.DrawWholePicture();
+        else
+            _device.Draw(speck, speck->SubMeshAt(0));
+        if (!toldOfCompiling && std::chrono::steady_clock::now() - start >= CompilingTakes) {
+            toldOfCompiling = true;
+            compiling();
+        }
+    }
 }
 
 void WorldPass::Publish(const SceneBlock& block) {
@@ -153,7 +189,7 @@ void WorldPass::Publish(const SceneBlock& block) {
 
 void WorldPass::DrawSky(bool withStars) {
     _device.Use({.vertex = "screen.vert", .fragment = "sky.frag", .stars = withStars});
-    _device.SetState({.depthWrite = false, .cull = false});
+    _device.SetState(SkyState);
     _device.DrawWholePicture();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/gl/ListPass.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/SceneBlock.h"
 #include "engine/render/gl/SunShadows.h"
 #include "engine/render/gl/SurfacePass.h"
@@ -20,10 +21,16 @@ public:
     /// Into the target that is bound.
     void Draw(const Camera& camera, const View& view);
     void DrawPortrait(const Portrait& portrait);
-    /// Draws a speck with each of the common shaders, which is what makes a driver finish compiling them.
-    void WarmUp();
+    /// The common shaders, each in the state that it is drawn in.
+    static std::vector<Rehearsal> CommonDraws();
+    /// Draws a speck for each of those that no other thread takes, into the target that is bound. Calls `compiling`
+    /// once, on the first draw that took as long as compiling does. The shadows are then made anew.
+    void WarmUp(Rehearsals& draws, const std::function<void()>& compiling);
+    /// The same in a context that draws nothing else, with an empty shadow map of the size given.
+    void Rehearse(Rehearsals& draws, int shadowMapSize);
 
 private:
+    void DrawSpecks(Rehearsals& draws, const std::function<void()>& compiling = {});
     void Publish(const SceneBlock& block);
     void DrawSky(bool withStars);
     void DrawSeeThrough(SurfacePass& pass, std::span<const ShownSurface> surfaces, const View& view, LayerMask layers);

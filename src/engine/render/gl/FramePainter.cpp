@@ -84,11 +84,12 @@ void FramePainter::WarmUp() {
     const Target::Format format{.size = glm::ivec2(1), .samples = Quality::Current().samples};
     Target scratch;
     scratch.Begin(format);
-    Rehearsals draws(WorldPass::CommonDraws());
+    Rehearsals draws = WorldPass::CommonDraws();
     // With its shader cache filled the driver is quicker alone: what side threads took, this context would take from
     // the cache once more.
     std::optional<SideRehearsals> helpers;
     _worldPass.WarmUp(draws, [&] {
+        draws.TakeAll();
         if (_device.IsSoftware())
             helpers.emplace(draws, format, Quality::Current().shadowMapSize);
     });

@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/Device.h"
 
+#include <algorithm>
 #include <atomic>
 #include <span>
 #include <thread>
@@ -9,20 +10,27 @@
 
 namespace engine::gl {
 
-/// Draws to rehearse, handed out one at a time to whichever thread asks.
+/// Draws to rehearse, handed out one at a time to whichever thread asks. Those past the first `everyday` are only
+/// worth their time while the driver compiles: with its shader cache filled, the first frame takes them from the cache
+/// as quickly, and only those that it really needs.
 class Rehearsals {
 public:
-    explicit Rehearsals(std::vector<Rehearsal> draws) : _draws(std::move(draws)) {}
+    Rehearsals(std::vector<Rehearsal> draws, std::size_t everyday)
+        : _draws(std::move(draws)), _everyday(std::min(everyday, _draws.size())) {}
 
     std::span<const Rehearsal> All() const { return _draws; }
+    /// From now on the draws past the everyday ones are handed out too.
+    void TakeAll() { _all = true; }
     /// None once all are handed out.
     const Rehearsal* Next() {
-        std::size_t index = _next++;
-        return index < _draws.size() ? &_draws[index] : nullptr;
+        const std::size_t index = _next++;
+        return index < (_all ? _draws.size() : _everyday) ? &_draws[index] : nullptr;
     }
 
 private:
     std::vector<Rehearsal> _draws;
+    std::size_t _everyday;
+    std::atomic<bool> _all = false;
     std::atomic<std::size_t> _next = 0;
 };
 

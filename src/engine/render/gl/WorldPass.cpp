@@ -109,21 +109,22 @@ void WorldPass::DrawPortrait(const Portrait& portrait) {
         pass.Draw(surface);
 }
 
-std::vector<Rehearsal> WorldPass::CommonDraws() {
+Rehearsals WorldPass::CommonDraws() {
     auto texture = std::make_shared<Texture>(2, 2);
-    const Material common[] = {{},
-                               {.texture = texture},
-                               {.texture = texture, .underTexture = texture},
-                               {.blending = Blending::Cutout, .texture = texture, .doubleSided = true},
-                               {.smoothness = 0.3f},
-                               {.smoothness = 1},
-                               {.smoothness = 1, .frozen = 1},
-                               {.blending = Blending::Alpha, .texture = texture},
-                               {.blending = Blending::Alpha, .smoothness = 1},
-                               {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1},
-                               {.shading = Shading::Unlit},
-                               {.shading = Shading::Unlit, .texture = texture},
-                               {.shading = Shading::Unlit, .blending = Blending::Alpha}};
+    const Material everyday[] = {{},
+                                 {.texture = texture},
+                                 {.texture = texture, .underTexture = texture},
+                                 {.smoothness = 0.3f},
+                                 {.smoothness = 1},
+                                 {.smoothness = 1, .frozen = 1},
+                                 {.blending = Blending::Alpha, .texture = texture},
+                                 {.blending = Blending::Alpha, .smoothness = 1},
+                                 {.blending = Blending::Alpha, .smoothness = 1, .frozen = 1}};
+    // What the garage's first frame draws besides, which a driver that compiles would otherwise compile there.
+    const Material firstFrame[] = {{.blending = Blending::Cutout, .texture = texture, .doubleSided = true},
+                                   {.shading = Shading::Unlit},
+                                   {.shading = Shading::Unlit, .texture = texture},
+                                   {.shading = Shading::Unlit, .blending = Blending::Alpha}};
 
     std::vector<Rehearsal> draws;
     for (bool stars : {false, true})
@@ -131,19 +132,34 @@ std::vector<Rehearsal> WorldPass::CommonDraws() {
     // A matte thing takes the lamps near it by its vertices, and so the light of a room that it stands in. A glossy
     // one takes the room's light by its pixels.
     std::map<ShaderKey, const Material*> shaders;
-    for (const Material& material : common) {
+    std::map<ShaderKey, const Material*> glossyInRooms;
+    const auto add = [&](const Material& material) {
         for (int pixelLamps : {0, 1}) {
             shaders.emplace(SurfacePass::ShaderFor(material, pixelLamps, 0), &material);
             ShaderKey byVertices = SurfacePass::ShaderFor(material, pixelLamps, 1);
-            if (!byVertices.glossy)
-                shaders.emplace(byVertices, &material);
             byVertices.room = byVertices.lit;
-            shaders.emplace(byVertices, &material);
+            (byVertices.glossy ? glossyInRooms : shaders).emplace(byVertices, &material);
+            if (!byVertices.glossy) {
+                byVertices.room = false;
+                shaders.emplace(byVertices, &material);
+            }
         }
-    }
+    };
+    for (const Material& material : everyday)
+        add(material);
     for (const auto& [key, material] : shaders)
         draws.push_back({key, SurfacePass::StateFor(*material)});
-    return draws;
+    const std::size_t everydayCount = draws.size();
+
+    const std::map<ShaderKey, const Material*> seen = std::move(shaders);
+    shaders.clear();
+    for (const Material& material : firstFrame)
+        add(material);
+    shaders.merge(glossyInRooms);
+    for (const auto& [key, material] : shaders)
+        if (!seen.contains(key))
+            draws.push_back({key, SurfacePass::StateFor(*material)});
+    return Rehearsals(std::move(draws), everydayCount);
 }
 
 void WorldPass::WarmUp(Rehearsals& draws, const std::function<void()>& compiling) {

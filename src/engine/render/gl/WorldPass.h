@@ -21,8 +21,9 @@ public:
     /// Into the target that is bound.
     void Draw(const Camera& camera, const View& view);
     void DrawPortrait(const Portrait& portrait);
-    /// The common shaders, each in the state that it is drawn in.
-    static std::vector<Rehearsal> CommonDraws();
+    /// The common shaders, each in the state that it is drawn in: first those that every start draws, then those worth
+    /// drawing only while the driver compiles.
+    static Rehearsals CommonDraws();
     /// Draws a speck for each of those that no other thread takes, into the target that is bound. Calls `compiling`
     /// once, on the first draw that took as long as compiling does. The shadows are then made anew.
     void WarmUp(Rehearsals& draws, const std::function<void()>& compiling);

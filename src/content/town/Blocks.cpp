@@ -551,7 +551,7 @@ void AddParkFront(Scenery& look) {
         for (const float x : {Clear + 11, Clear + 27, Clear + 41})
             place(Birch(random), side * (x + random.Range(-1, 1)), 10.5f, random.Range(0, 360), random.Range(8, 10));
     }
-    place(ParkSign(), -Clear - 3.5f, 3.5f, 8);
+    place(ParkSign(), -Clear - 3.5f, 5.5f, 8);
 }
 
 void FillPark(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {

@@ -278,8 +278,10 @@ Shape Birch(Random& random) {
 
 // Small things by the roads, which give an open block a face from the street.
 
+// In the finishes that the blocks already use, so that they add no draw call.
 constexpr Surface HedgeGreen = Coat(0x34503a);
-constexpr Surface LampGlass = Coat(0xffe0a3, Finish::Glow);
+constexpr Surface LampGlass = Palette::WarmLight;
+constexpr Surface Railing = Coat(0x4a4f57);
 
 /// Clipped box, `length` long along x, with snow along its top.
 Shape Hedge(float length) {
@@ -290,9 +292,9 @@ Shape Hedge(float length) {
 
 /// An iron post with a lit lantern under a snowy cap.
 Shape ParkLamp() {
-    Shape lamp = Props::Pole({0, -Footing, 0}, {0, 3.5f, 0}, 0.07f, Palette::Iron, 6);
+    Shape lamp = Props::Pole({0, -Footing, 0}, {0, 3.5f, 0}, 0.07f, Railing, 6);
     lamp += Cone(0.13f, 0.2f, 0.45f, 6).Move(0, 3.5f, 0).Paint(LampGlass);
-    lamp += Cone(0.3f, 0.05f, 0.22f, 6).Move(0, 3.95f, 0).Paint(Palette::Iron);
+    lamp += Cone(0.3f, 0.05f, 0.22f, 6).Move(0, 3.95f, 0).Paint(Railing);
     return lamp += Cone(0.27f, 0.03f, 0.12f, 6).Move(0, 4.02f, 0).Paint(Palette::Snow);
 }
 
@@ -300,23 +302,23 @@ Shape ParkLamp() {
 Shape Bench() {
     Shape bench = BoxBetween({-0.9f, 0.42f, -0.22f}, {0.9f, 0.48f, 0.22f}).Paint(Palette::Timber.Shaded(0.7f));
     bench += BoxBetween({-0.9f, 0.58f, 0.2f}, {0.9f, 0.9f, 0.25f}).Paint(Palette::Timber.Shaded(0.7f));
-    bench += BoxBetween({-0.8f, -Footing, -0.2f}, {-0.72f, 0.9f, 0.25f}).Paint(Palette::Iron).MirrorCopyX();
+    bench += BoxBetween({-0.8f, -Footing, -0.2f}, {-0.72f, 0.9f, 0.25f}).Paint(Railing).MirrorCopyX();
     return bench += SnowSlab({1.7f, 0.07f, 0.4f}, 0.03f).Move(0, 0.51f, -0.01f).Paint(Palette::Snow);
 }
 
 /// Lit letters on a board between two posts, facing -z.
 Shape ParkSign() {
     Shape sign = Props::NameBoard("PARK", 0.55f, HedgeGreen.Shaded(0.8f)).Move(0, 1.7f, 0);
-    return sign += Props::Pole({1.2f, -Footing, 0.05f}, {1.2f, 1.5f, 0.05f}, 0.06f, Palette::Iron, 5).MirrorCopyX();
+    return sign += Props::Pole({1.2f, -Footing, 0.05f}, {1.2f, 1.5f, 0.05f}, 0.06f, Railing, 5).MirrorCopyX();
 }
 
 /// Posts and two rails of a works' yard, `length` long along x.
 Shape YardFence(float length) {
     Shape fence;
     for (const float x : Spaced(-length / 2, length / 2, int(length / 3)))
-        fence += BoxBetween({x - 0.06f, -Footing, -0.06f}, {x + 0.06f, 1.6f, 0.06f}).Paint(Palette::Iron);
+        fence += BoxBetween({x - 0.06f, -Footing, -0.06f}, {x + 0.06f, 1.6f, 0.06f}).Paint(Railing);
     for (const float y : {0.55f, 1.4f})
-        fence += BoxBetween({-length / 2, y - 0.05f, -0.03f}, {length / 2, y + 0.05f, 0.03f}).Paint(Palette::Iron);
+        fence += BoxBetween({-length / 2, y - 0.05f, -0.03f}, {length / 2, y + 0.05f, 0.03f}).Paint(Railing);
     return fence += Box({length, 0.06f, 0.1f}).Move(0, 1.48f, 0).Paint(Palette::Snow);
 }
 

@@ -182,6 +182,23 @@ TEST_F(PlayRaces, LosingRunningOutOfTimeAndLeavingEachFailAndTheRaceCanBeDrivenA
     EXPECT_TRUE(player.Sees("Taxi"));
 }
 
+TEST_F(PlayRaces, TheShowroomsSignIsHiddenForTheRaceAndItsTriggerStays) {
+    Mechanic(player).StartInCar();
+    const Object& showroom = *Scene::FindObject("Showroom Marker", Inactive::Include);
+    const Object& sign = showroom.Descendant("Sign");
+    player.RunFrames();
+    EXPECT_TRUE(sign.ActiveInHierarchy());
+
+    DriveIntoRace("First Race");
+    EXPECT_FALSE(sign.ActiveInHierarchy());
+    EXPECT_FALSE(showroom.Descendant("Ring").ActiveInHierarchy());
+    EXPECT_TRUE(showroom.ActiveInHierarchy());
+
+    player.Tap("Leave Race");
+    player.RunFrames(2);
+    EXPECT_TRUE(sign.ActiveInHierarchy());
+}
+
 TEST_F(PlayRaces, OnlyAWonRaceCompletesItsQuest) {
     Mechanic(player).StartInCar();
     namespace Q = Tavrin::Quests;

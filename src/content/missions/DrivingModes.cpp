@@ -34,11 +34,32 @@ Pelto_GameplayManager& AddController(Object& root, PlayerCar car, Town::Hour hou
     return controller;
 }
 
+/// Hides the showroom's ring and sign while a mission runs, as the missions' own markers are hidden then: in a race its
+/// sign only stands in the way of the road and the course's markers. The trigger stays.
+class HidesOnMissions : public Component {
+public:
+    FIELDS(HidesOnMissions)
+
+private:
+    void OnFrame() override {
+        const Pelto_GameplayManager* controller = Pelto_GameplayManager::Instance();
+        const bool shown = !controller || !controller->OnMission();
+        if (shown == _shown)
+            return;
+        _shown = shown;
+        for (Object* look : Owner().Children())
+            look->SetActive(shown);
+    }
+
+    bool _shown = true;
+};
+
 void AddShowroomMarker(Object& root) {
     Object& object = root.AddChild("Showroom Marker");
     object.Add<Pelto_Marker_Garage>().UI = BuildBeacon(
         object,
         {.at = Town::Places::ShowroomMarker(), .icon = "car", .title = "marker_showroom", .color = Kit::Palette::Ice});
+    object.Add<HidesOnMissions>();
 }
 
 }  // namespace

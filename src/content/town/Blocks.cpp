@@ -5,6 +5,7 @@
 #include "content/town/Placing.h"
 #include "content/town/RoadNetwork.h"
 #include "content/town/props/Kit.h"
+#include "content/town/props/Signs.h"
 
 using namespace engine;
 using namespace engine::Shapes;
@@ -261,17 +262,74 @@ Shape WaterTower() {
 Shape Birch(Random& random) {
     const float lean = random.Range(-6, 6);
     Shape birch = Props::Pole({0, -0.3f, 0}, {0, 1, 0}, 0.025f, Coat(0xe8e4da), 5);
-    for (float y : {0.16f, 0.34f, 0.5f, 0.66f})
-        birch += Props::Pole({0, y, 0}, {0, y + 0.02f, 0}, 0.028f, Coat(0x2e2a28), 5);
+    // Wide enough to read as bands, not dots, from across a street.
+    for (float y : {0.14f, 0.34f, 0.54f})
+        birch += Props::Pole({0, y, 0}, {0, y + 0.045f, 0}, 0.029f, Coat(0x2e2a28), 5);
     for (int i = 0; i < 5; ++i) {
         const float y = random.Range(0.45f, 0.85f);
         const Vec3 way = Euler(random.Range(-50, -25), random.Range(0, 360), 0) * Axis::Forward;
         const Vec3 from(0, y, 0), to = from + way * 0.3f;
-        birch += Props::Pole(from, to, 0.008f, Coat(0x6e5e56), 4);
-        birch += Props::Pole(from + Axis::Up * 0.007f, to + Axis::Up * 0.007f, 0.005f, Palette::Snow, 3);
+        birch += Props::Pole(from, to, 0.01f, Coat(0x6e5e56), 4);
+        birch += Props::Pole(from + Axis::Up * 0.009f, to + Axis::Up * 0.009f, 0.0075f, Palette::Snow, 4);
     }
     // The branches lean with the trunk that they grow from.
     return birch.Turn(lean, 0, 0);
+}
+
+// Small things by the roads, which give an open block a face from the street.
+
+// In the finishes that the blocks already use, so that they add no draw call.
+constexpr Surface HedgeGreen = Coat(0x34503a);
+constexpr Surface LampGlass = Palette::WarmLight;
+constexpr Surface Railing = Coat(0x4a4f57);
+
+/// Clipped box, `length` long along x, with snow along its top.
+Shape Hedge(float length) {
+    Shape hedge = BoxBetween({-length / 2, -Footing, -0.6f}, {length / 2, 1.35f, 0.6f}).Paint(HedgeGreen);
+    hedge.DarkenBelow(0.7f, 0.75f);
+    return hedge += SnowSlab({length + 0.08f, 0.24f, 1.26f}, 0.1f).Move(0, 1.4f, 0).Paint(Palette::Snow);
+}
+
+/// An iron post with a lit lantern under a snowy cap.
+Shape ParkLamp() {
+    Shape lamp = Props::Pole({0, -Footing, 0}, {0, 3.5f, 0}, 0.07f, Railing, 6);
+    lamp += Cone(0.13f, 0.2f, 0.45f, 6).Move(0, 3.5f, 0).Paint(LampGlass);
+    lamp += Cone(0.3f, 0.05f, 0.22f, 6).Move(0, 3.95f, 0).Paint(Railing);
+    return lamp += Cone(0.27f, 0.03f, 0.12f, 6).Move(0, 4.02f, 0).Paint(Palette::Snow);
+}
+
+/// Slats on iron legs, its seat to the front, with a little snow on it.
+Shape Bench() {
+    Shape bench = BoxBetween({-0.9f, 0.42f, -0.22f}, {0.9f, 0.48f, 0.22f}).Paint(Palette::Timber.Shaded(0.7f));
+    bench += BoxBetween({-0.9f, 0.58f, 0.2f}, {0.9f, 0.9f, 0.25f}).Paint(Palette::Timber.Shaded(0.7f));
+    bench += BoxBetween({-0.8f, -Footing, -0.2f}, {-0.72f, 0.9f, 0.25f}).Paint(Railing).MirrorCopyX();
+    return bench += SnowSlab({1.7f, 0.07f, 0.4f}, 0.03f).Move(0, 0.51f, -0.01f).Paint(Palette::Snow);
+}
+
+/// Lit letters on a board between two posts, facing -z.
+Shape ParkSign() {
+    Shape sign = Props::NameBoard("PARK", 0.55f, HedgeGreen.Shaded(0.8f)).Move(0, 1.7f, 0);
+    return sign += Props::Pole({1.2f, -Footing, 0.05f}, {1.2f, 1.5f, 0.05f}, 0.06f, Railing, 5).MirrorCopyX();
+}
+
+/// Posts and two rails of a works' yard, `length` long along x.
+Shape YardFence(float length) {
+    Shape fence;
+    for (const float x : Spaced(-length / 2, length / 2, int(length / 3)))
+        fence += BoxBetween({x - 0.06f, -Footing, -0.06f}, {x + 0.06f, 1.6f, 0.06f}).Paint(Railing);
+    for (const float y : {0.55f, 1.4f})
+        fence += BoxBetween({-length / 2, y - 0.05f, -0.03f}, {length / 2, y + 0.05f, 0.03f}).Paint(Railing);
+    return fence += Box({length, 0.06f, 0.1f}).Move(0, 1.48f, 0).Paint(Palette::Snow);
+}
+
+/// Crates stacked two high, with snow on the top one: plain boxes, for they are seen from the street.
+Shape CrateStack() {
+    const Surface wood = Palette::Timber.Shaded(0.75f);
+    Shape stack = Props::Standing({1.2f, 0.9f, 1}, wood).Move(-0.65f, 0, 0);
+    stack += Props::Standing({1.1f, 0.9f, 1}, wood.Shaded(0.85f)).Move(0.65f, 0, 0.1f);
+    Shape top = Props::Standing({1.1f, 0.85f, 0.95f}, wood.Shaded(1.1f));
+    top += Props::SnowCap({0, 0.85f, 0}, {1.1f, 0.95f}, 0.1f);
+    return stack += top.Turn(0, 12, 0).Move(-0.2f, 0.9f, 0.05f);
 }
 
 /// Still things gathered into square cells, each drawn by one renderer, so that what is out of sight or far away costs
@@ -348,9 +406,8 @@ private:
 };
 
 /// Along the inside of each of the block's four sides, facing out to the road, every `spacing` metres.
-std::vector<Spot> Frontage(const Block& block, float spacing, float depth) {
+std::vector<Spot> FrontageAt(const Block& block, float spacing, float inset) {
     const Vec3 southWest = Junctions()[block.corner].center;
-    const float inset = Setback + depth / 2;
     std::vector<Spot> spots;
     for (float along = CornerClear; along <= JunctionSpacing - CornerClear; along += spacing) {
         spots.push_back({southWest + Vec3(along, 0, inset), 0});
@@ -359,6 +416,26 @@ std::vector<Spot> Frontage(const Block& block, float spacing, float depth) {
         spots.push_back({southWest + Vec3(JunctionSpacing - inset, 0, along), 90});
     }
     return spots;
+}
+
+/// For things `depth` deep, whose fronts stand at the setback.
+std::vector<Spot> Frontage(const Block& block, float spacing, float depth) {
+    return FrontageAt(block, spacing, Setback + depth / 2);
+}
+
+/// On the ground, to the nearest centre line.
+float FromNearestRoad(Vec3 point) {
+    const Vec2 at(point.x, point.z);
+    float nearest = Infinity;
+    for (const Road& road : Roads()) {
+        const std::vector<Vec3> line = road.CenterLine();
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const Vec2 from(line[i - 1].x, line[i - 1].z), to(line[i].x, line[i].z);
+            const float share = Clamp01(glm::dot(at - from, to - from) / glm::dot(to - from, to - from));
+            nearest = Min(nearest, glm::distance(at, Lerp(from, to, share)));
+        }
+    }
+    return nearest;
 }
 
 Vec3 CenterOf(const Block& block) {
@@ -406,9 +483,31 @@ void FillWorks(Object& block, Scenery& look, Plot& plot, const Block& where, Ran
         Place(look, FactoryChimney(), {stack});
         AddSmoke(block, stack + Vec3(0, 38 + Ground, 0), 2.2f);
     }
+    // Each shed's yard is fenced on the street side, with a gap before its doors.
+    const Shape fence = YardFence(9);
+    const Shape crates = CrateStack();
+    int yard = 0;
     for (const Spot& spot : Frontage(where, 40, 18)) {
-        if (plot.Take(spot.position, 17))
-            Place(look, WorkShed(random), spot);
+        if (!plot.Take(spot.position, 17))
+            continue;
+        Place(look, WorkShed(random), spot);
+        const Quat facing = Euler(0, spot.yaw, 0);
+        const auto at = [&](Vec3 local, float yaw = 0) { return Spot{spot.position + facing * local, spot.yaw + yaw}; };
+        Place(look, fence, at({-8.5f, 0, -14}));
+        Place(look, fence, at({8.5f, 0, -14}));
+        Place(look, crates, at({yard % 2 ? 9.f : -9.f, 0, -12}, float(yard % 3) * 20 - 20));
+        ++yard;
+    }
+    // Where no shed comes near the street, the fence runs on just behind the bank, with stores against it; it keeps
+    // back where a road bends towards it.
+    constexpr float FenceInset = 18;
+    int run = 0;
+    for (const Spot& spot : FrontageAt(where, 10, FenceInset)) {
+        if (FromNearestRoad(spot.position) < FenceInset - 0.5f || !plot.Take(spot.position, 4.5f))
+            continue;
+        Place(look, fence, spot);
+        if (run++ % 3 == 1)
+            Place(look, crates, {spot.position + Euler(0, spot.yaw, 0) * Vec3(1.5f, 0, 1.8f), spot.yaw + 10});
     }
 }
 
@@ -430,8 +529,36 @@ void AddPond(Object& block, Scenery& look, Plot& plot) {
         look.Add(Bandstand(), stand.position + Vec3(0, Ground, 0), stand.rotation);
 }
 
+/// Along the street in front of the lot, behind the bank: a hedge broken by gaps, lamps, benches, birches and the
+/// park's name by the way in. All of it stands clear of the spur and of the lot.
+void AddParkFront(Scenery& look) {
+    Random random(23);
+    const Lot& park = LotOf(Lot::Id::Park);
+    const auto place = [&](const Shape& thing, float x, float z, float yaw = 0, float scale = 1) {
+        const Pose pose = park.PoseAt(x, z, yaw);
+        look.Add(thing, pose.position + Vec3(0, Ground, 0), pose.rotation, scale);
+    };
+    constexpr float Clear = Lot::SpurWidth / 2 + 3;
+    const float end = park.size.x / 2;
+    const Shape hedge = Hedge(6);
+    const Shape lamp = ParkLamp();
+    const Shape bench = Bench();
+    for (const float side : {-1.f, 1.f}) {
+        for (float x = Clear + 3; x + 3 <= end; x += 8)
+            place(hedge, side * x, 8);
+        for (const float x : {Clear - 1, Clear + 16, Clear + 32})
+            place(lamp, side * x, 6);
+        for (const float x : {Clear + 8, Clear + 24})
+            place(bench, side * x, 6);
+        for (const float x : {Clear + 11, Clear + 27, Clear + 41})
+            place(Birch(random), side * (x + random.Range(-1, 1)), 10.5f, random.Range(0, 360), random.Range(8, 10));
+    }
+    place(ParkSign(), -Clear - 3.5f, 5.5f, 8);
+}
+
 void FillPark(Object& block, Scenery& look, Plot& plot, const Block& where, Random& random) {
     AddPond(block, look, plot);
+    AddParkFront(look);
     const Shape fir = Props::SnowyFir(4, 6);
     const Vec3 corner = Junctions()[where.corner].center;
     for (int i = 0; i < 140; ++i) {

@@ -190,17 +190,24 @@ TEST_F(PlayScreens, TheRaceHudWithItsScoresFitsEverywhere) {
         racer.score_Stunt += 111;
         racer.score_Speed += 11;
     };
-    const auto scoresClear = [&] {
+    // The score box and the race's gauges at the top each keep clear of the panels around them.
+    const auto panelsClear = [&] {
         earn();
         std::vector<std::string> faults;
-        const Object& scores = *Scene::FindObject("Scores");
-        if (!ui::IsVisible(scores))
-            return std::vector<std::string>{"the score box is hidden"};
-        for (const char* other :
-             {"Minimap", "Money", "Pause", "Car Status", "Mission", "Mission Toast", "Quest Badge"}) {
-            const Object* panel = Scene::FindObject(other);
-            if (panel && ui::IsVisible(*panel) && ui::ScreenRect(scores).Overlaps(ui::ScreenRect(*panel)))
-                faults.push_back(fmt::format("the score box overlaps {}", other));
+        const std::pair<const char*, std::vector<const char*>> neighbours[] = {
+            {"Scores", {"Minimap", "Money", "Pause", "Car Status", "Mission", "Mission Toast", "Quest Badge"}},
+            {"Mission", {"Minimap", "Quest Badge"}}};
+        for (const auto& [name, others] : neighbours) {
+            const Object& panel = *Scene::FindObject(name);
+            if (!ui::IsVisible(panel)) {
+                faults.push_back(fmt::format("{} is hidden", name));
+                continue;
+            }
+            for (const char* other : others) {
+                const Object* near = Scene::FindObject(other);
+                if (near && ui::IsVisible(*near) && ui::ScreenRect(panel).Overlaps(ui::ScreenRect(*near)))
+                    faults.push_back(fmt::format("{} overlaps {}", name, other));
+            }
         }
         return faults;
     };
@@ -208,7 +215,7 @@ TEST_F(PlayScreens, TheRaceHudWithItsScoresFitsEverywhere) {
         earn();
         player.RunFrames();
     }
-    EXPECT_THAT(Faults(scoresClear), IsEmpty());
+    EXPECT_THAT(Faults(panelsClear), IsEmpty());
 }
 
 TEST_F(PlayScreens, TheScoreBoxWaitsForPointsBeforeItShows) {

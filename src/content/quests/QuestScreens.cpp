@@ -14,7 +14,7 @@ using namespace UI::Quests;
 constexpr int MarkerOrder = -20;   ///< under every control, so that a marker never covers a button
 constexpr int HudOrder = 6;        ///< above the player's controls and the mission HUD
 constexpr int MenuOrder = 45;      ///< above the seller's screen, below the windows
-constexpr float BadgeWidth = 470;  ///< clear of the mission gauges at the top
+constexpr float BadgeWidth = 440;  ///< clear of the mission gauges at the top, on a notched screen too
 constexpr float PipSize = 14;
 
 /// An amber dot for each step done, which its child "Todo" covers while the step is still to do.

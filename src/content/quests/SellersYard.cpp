@@ -162,9 +162,10 @@ void AddTabs(MarketMenuView& market, Object& body) {
         {Car::DetailCategory::Battery, "category_battery"},
         {Car::DetailCategory::Tuning, "category_tuning"}};
     // Four tabs share the width of a window that fits a notched 4:3 screen: with icons, the longer names of the
-    // categories would not fit.
+    // categories would not fit, and with the usual sides they would be set smaller than the rest.
     for (const auto& [category, key] : categories) {
         auto& button = AddButton(tabs, key, {.label = Localized(key), .at = {.grow = 1}});
+        button.Owner().Require<ui::LayoutGroup>().padding.x = Metrics::Gap;
         market._tabs.push_back(
             {._category = category, ._button = &button, ._selectedMarker = &AddSelectionMark(button.Owner())});
     }
@@ -174,7 +175,7 @@ MarketMenuView& AddScreen() {
     Object& canvas = AddCanvas("Market", ScreenOrder);
     Object& screen = AddSafeArea(canvas);
     const Window window =
-        AddWindow(screen, "Market", {.title = Localized("market_title"), .icon = "store", .width = 900, .height = 660});
+        AddWindow(screen, "Market", {.title = Localized("market_title"), .icon = "store", .width = 960, .height = 660});
     auto& market = canvas.Add<MarketMenuView>();
     window.close->Clicked.Author(canvas, [](Object& root) { root.SetActive(false); });
 

@@ -37,7 +37,7 @@ Gauge AddGauge(Object& row, std::string name, std::string_view icon, Color color
     Object& reading = AddRow(root, "Reading", {.spacing = 6, .align = TextAlign::Center});
     AddIcon(reading, "Icon", icon, {.size = 26, .color = color});
     ui::Label& text = AddText(reading, "Figure", "", {.type = Type::Figure, .size = 30, .oneLine = true});
-    ui::Image& bar = AddBar(root, "Bar", {.color = color, .at = {.size = {120, 22}}});
+    ui::Image& bar = AddBar(root, "Bar", {.color = color, .at = {.size = {100, 22}}});
     root.SetActive(false);
     return {root, text, bar};
 }

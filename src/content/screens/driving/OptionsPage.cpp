@@ -80,13 +80,12 @@ ui::Button& AddSwitch(Object& column, std::string_view key, std::string_view ico
 }
 
 void AddQualityButtons(Pelto_UI_Options& options, Object& column) {
-    constexpr std::string_view Keys[] = {"quality_low", "quality_medium", "quality_high", "quality_ultra"};
     const std::array<Ref<ui::Button>*, Quality::LevelCount> slots{
         &options.lowQualityButton, &options.medQualityButton, &options.highQualityButton, &options.ultraQualityButton};
     Object& row = AddRow(column, "Quality", {.at = {.size = {0, Metrics::Touch}}, .spacing = Metrics::Gap / 2});
     for (int level = 0; level < Quality::LevelCount; ++level) {
         ui::Button& button =
-            AddButton(row, std::string(Keys[level]), {.label = Localized(Keys[level]), .at = {.grow = 1}});
+            AddButton(row, std::string(QualityKey(level)), {.label = Localized(QualityKey(level)), .at = {.grow = 1}});
         // Four share a row: narrow sides leave each word its full size, so that none is set smaller than the rest.
         button.Owner().Require<ui::LayoutGroup>().padding.x = Metrics::Gap;
         button.Clicked.Author(options, [level](Pelto_UI_Options& panel) { panel.SetQualityLevel(level); });
@@ -111,6 +110,12 @@ void AddControls(Pelto_UI_Options& options, Object& buttons, Object& screen, flo
 }
 
 }  // namespace
+
+std::string_view QualityKey(int level) {
+    constexpr std::array<std::string_view, Quality::LevelCount> Keys{"quality_low", "quality_medium", "quality_high",
+                                                                     "quality_ultra"};
+    return Keys.at(std::size_t(level));
+}
 
 Pelto_UI_Options& AddOptionsPage(Object& column, Object& buttons, Object& screen, Object& keeper, float width) {
     auto& options = keeper.Add<Pelto_UI_Options>();

@@ -6,7 +6,12 @@ namespace engine {
 class Object;
 }
 
+#include <string_view>
+
 namespace Tavrin::Content {
+
+/// The localized name of a quality level, from the lowest.
+std::string_view QualityKey(int level);
 
 /// The driving options in a column: sound and music, quality, shadows and image effects, and a button among `buttons`
 /// that opens the keys, off phones. The options component goes on `keeper`, which is always active, so that the stored

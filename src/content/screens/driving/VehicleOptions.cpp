@@ -1,6 +1,7 @@
 #include "content/screens/driving/VehicleOptions.h"
 
 #include "content/screens/driving/Dashboard.h"
+#include "content/screens/driving/OptionsPage.h"
 #include "content/screens/driving/RebindPage.h"
 #include "content/screens/kit/Kit.h"
 #include "engine/render/Quality.h"
@@ -29,14 +30,14 @@ void AddChoice(Object& grid, std::string_view key, std::vector<Words> options, C
 std::vector<Words> PresetNames() {
     std::vector<Words> names;
     for (const Zelk_Settings::BehaviorType& preset : Resources::Load<Zelk_Settings>("Zelk_Settings")->behaviorTypes)
-        names.emplace_back(preset.behaviorName);
+        names.push_back(Localized("car_handling_" + ToLower(preset.behaviorName)));
     return names;
 }
 
 std::vector<Words> QualityNames() {
     std::vector<Words> names;
     for (int level = 0; level < Quality::LevelCount; ++level)
-        names.emplace_back(std::string(Quality::Of(level).name));
+        names.push_back(Localized(QualityKey(level)));
     return names;
 }
 

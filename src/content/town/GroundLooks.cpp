@@ -101,12 +101,12 @@ Look Concrete() {
 }
 
 Look Tracks() {
-    static const Look look = Fading(
-        MakeMaterial({.name = "Tracks",
-                      .texture = Textures::Generate(64, 64, [](Vec2 uv) {
-                          const float rut = Band(Abs(uv.x - 0.5f) * TracksWidth - RutOffMiddle, RutHalfWidth);
-                          return Colors::White.WithAlpha(rut * (0.45f + 0.75f * TilingNoise({uv.x * 4, uv.y}, 5, 2)));
-                      })}));
+    static const Look look = Fading(MakeMaterial(
+        {.name = "Tracks", .texture = Textures::Generate(64, 64, [](Vec2 uv) {
+                               const float rut = Band(Abs(uv.x - 0.5f) * TracksWidth - RutOffMiddle, RutHalfWidth);
+                               return Colors::White.WithAlpha(rut *
+                                                              (0.45f + 0.75f * TilingNoise({uv.x * 4, uv.y}, 5, 2)));
+                           })}));
     return look;
 }
 

@@ -87,11 +87,11 @@ void FramePainter::WarmUp() {
     Rehearsals draws = WorldPass::CommonDraws();
     // With its shader cache filled the driver is quicker alone: what side threads took, this context would take from
     // the cache once more.
-    std::optional<SideRehearsals> helpers;
+    std::optional<SideRehearsals> sideThreads;
     _worldPass.WarmUp(draws, [&] {
         draws.TakeAll();
         if (_device.IsSoftware())
-            helpers.emplace(draws, format, Quality::Current().shadowMapSize);
+            sideThreads.emplace(draws, format, Quality::Current().shadowMapSize);
     });
 }
 

@@ -84,9 +84,6 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
     solveGroupCacheFriendlySplitImpulseIterations(bodies, bodyCount, manifolds, manifoldCount, joints, jointCount, info,
                                                   drawer);
     for (int iteration = 0; iteration < info.m_numIterations; ++iteration) {
-        if (_rounds.empty())
-            for (Wheel* wheel : _solving)
-                wheel->Iterate();
         // The wheels of a round stand on different bodies, so each part of the iteration can go through all of them
         // before the next: their sums do not wait for each other, and the processor takes on several at once.
         for (std::size_t round = 0; round + 1 < _rounds.size(); ++round) {
@@ -110,8 +107,12 @@ btScalar WheelSolver::solveGroupCacheFriendlyIterations(btCollisionObject** bodi
 // several at once. Each body still sees its own wheels in their order, so the outcome is the same.
 void WheelSolver::InterleaveBodies() {
     _rounds.clear();
-    if (std::ranges::any_of(_solving, &Wheel::PushesGround))
+    // Wheels that push the ground may meet on it: each is then a round of its own, in the order they came.
+    if (std::ranges::any_of(_solving, &Wheel::PushesGround)) {
+        for (std::size_t wheel = 0; wheel <= _solving.size(); ++wheel)
+            _rounds.push_back(wheel);
         return;
+    }
     // Each wheel's place among those of its body, then the first wheel of every body, the second, and so on.
     _ranked.clear();
     _bodiesSeen.clear();

@@ -25,8 +25,8 @@ private:
     void InterleaveBodies();
 
     std::vector<Wheel*> _solving;
-    /// Where each round of the interleaved wheels starts in `_solving`, and one more for the end; none when they could
-    /// not be interleaved.
+    /// Where each round of the wheels starts in `_solving`, and one more for the end. A round holds at most one wheel
+    /// of each body.
     std::vector<std::size_t> _rounds;
     std::vector<std::pair<int, Wheel*>> _ranked;
     std::vector<std::pair<const Body*, int>> _bodiesSeen;  ///< with how many of their wheels were met

@@ -18,11 +18,6 @@ public:
     void BeginStep();
     /// False when its body takes no part in this step.
     bool BeginSolve(btAlignedObjectArray<btSolverBody>& solverBodies, double step);
-    void Iterate() {
-        SolveSpring();
-        SolveSideways();
-        SolveForward();
-    }
     // The parts of an iteration, in this order. Those of wheels on other bodies may come between them, as long as
     // those wheels push no ground.
     void SolveSpring();

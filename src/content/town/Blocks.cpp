@@ -425,15 +425,13 @@ std::vector<Spot> Frontage(const Block& block, float spacing, float depth) {
 
 /// On the ground, to the nearest centre line.
 float FromNearestRoad(Vec3 point) {
-    const Vec2 at(point.x, point.z);
+    const auto flat = [](Vec3 v) { return Vec3(v.x, 0, v.z); };
     float nearest = Infinity;
     for (const Road& road : Roads()) {
         const std::vector<Vec3> line = road.CenterLine();
-        for (std::size_t i = 1; i < line.size(); ++i) {
-            const Vec2 from(line[i - 1].x, line[i - 1].z), to(line[i].x, line[i].z);
-            const float share = Clamp01(glm::dot(at - from, to - from) / glm::dot(to - from, to - from));
-            nearest = Min(nearest, glm::distance(at, Lerp(from, to, share)));
-        }
+        for (std::size_t i = 1; i < line.size(); ++i)
+            nearest =
+                Min(nearest, Distance(flat(point), ClosestOnSegment(flat(point), flat(line[i - 1]), flat(line[i]))));
     }
     return nearest;
 }

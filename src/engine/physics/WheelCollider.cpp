@@ -36,13 +36,16 @@ bool WheelCollider::GetGroundHit(WheelHit& hit) const {
 }
 
 Pose WheelCollider::WorldPose() const {
+    return {WorldPosition(), Owner().Rotation() * Euler(Degrees(float(_wheel->SpinAngle())), steerAngle, 0)};
+}
+
+Vec3 WheelCollider::WorldPosition() const {
     const Object& mount = Owner();
-    return {mount.PointToWorld(center) - mount.Up() * float(_wheel->Extension()),
-            mount.Rotation() * Euler(Degrees(float(_wheel->SpinAngle())), steerAngle, 0)};
+    return mount.PointToWorld(center) - mount.Up() * float(_wheel->Extension());
 }
 
 Bounds WheelCollider::WorldBounds() const {
-    return Bounds::Around(WorldPose().position, Vec3(2 * radius * Abs(Owner().WorldScale().y)));
+    return Bounds::Around(WorldPosition(), Vec3(2 * radius * Abs(Owner().WorldScale().y)));
 }
 
 }  // namespace engine

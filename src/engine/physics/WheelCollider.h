@@ -64,6 +64,8 @@ public:
     bool GetGroundHit(WheelHit& hit) const;
     /// Where the wheel's model belongs: sprung, steered and spun.
     Pose WorldPose() const;
+    /// Its position alone, which costs no turn.
+    Vec3 WorldPosition() const;
     Bounds WorldBounds() const override;
     /// Wheels are solved together with contacts and joints and need no sub-steps, so this changes nothing.
     void ConfigureVehicleSubsteps(float /*speedThreshold*/, int /*stepsBelow*/, int /*stepsAbove*/) {}

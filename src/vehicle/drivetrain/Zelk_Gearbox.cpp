@@ -102,9 +102,14 @@ std::vector<float> Zelk_Gearbox::FindTargetSpeed() {
 
 const std::vector<float>& Zelk_Gearbox::TargetSpeeds() {
     targetSpeeds.clear();
-    for (const float ratio : gearRatios)
-        targetSpeeds.push_back(ratio == 0 ? 0 : Car().maximumSpeed / ratio * gearRatios.back());
+    for (int gear = 0; gear < std::ssize(gearRatios); ++gear)
+        targetSpeeds.push_back(TargetSpeed(gear));
     return targetSpeeds;
+}
+
+float Zelk_Gearbox::TargetSpeed(int gear) {
+    const float ratio = gearRatios[gear];
+    return ratio == 0 ? 0 : Car().maximumSpeed / ratio * gearRatios.back();
 }
 
 const std::vector<float>& Zelk_Gearbox::GearRPMs() {

@@ -73,6 +73,8 @@ public:
     /// The speed of each gear at maximum engine speed, in km/h.
     std::vector<float> FindTargetSpeed();
     const std::vector<float>& TargetSpeeds();
+    /// The same for one gear that exists.
+    float TargetSpeed(int gear);
     const std::vector<float>& GearRPMs();
     /// The lowest gear that reaches the vehicle's speed, else the last.
     int FindEligibleGear();

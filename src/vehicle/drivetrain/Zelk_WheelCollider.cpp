@@ -207,7 +207,7 @@ bool Zelk_WheelCollider::CheckOvertorque() {
     Zelk_Gearbox* gearbox = car->Gearbox();
     if (!gearbox || gearbox->currentGear < 0 || gearbox->currentGear >= std::ssize(gearbox->gearRatios))
         return false;
-    return Abs(wheelRPM2Speed) > GEAR_SPEED_TOLERANCE * gearbox->TargetSpeeds()[gearbox->currentGear];
+    return Abs(wheelRPM2Speed) > GEAR_SPEED_TOLERANCE * gearbox->TargetSpeed(gearbox->currentGear);
 }
 
 void Zelk_WheelCollider::ApplyBrakeTorque() {

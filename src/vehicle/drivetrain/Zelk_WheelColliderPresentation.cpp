@@ -54,7 +54,7 @@ void Zelk_WheelCollider::PoseModel() {
     wheelRotation = Repeat(wheelRotation + WheelRPM() * RPM_TO_DEGREES_MULTIPLIER * Time::Delta(), 360);
     const float side = IsLeft() ? -1 : 1;
     const Quat lean = AngleAxis(side * caster, Axis::Right) * AngleAxis(side * camber, Axis::Forward);
-    wheelModel->SetPose(_collider->WorldPose().position - Owner().Right() * side * offset,
+    wheelModel->SetPose(_collider->WorldPosition() - Owner().Right() * side * offset,
                         Owner().Rotation() * lean * Euler(wheelRotation, _collider->steerAngle, 0));
 }
 

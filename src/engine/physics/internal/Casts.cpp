@@ -221,6 +221,13 @@ void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles
     found.bounds.clear();
     found.corners.clear();
     static_cast<const btConcaveShape&>(shape).processAllTriangles(&gather, box.min, box.max);
+
+    found.runBounds.clear();
+    for (std::size_t i = 0; i < found.bounds.size(); ++i)
+        if (i % Triangles::RunLength == 0)
+            found.runBounds.push_back(found.bounds[i]);
+        else
+            found.runBounds.back() = found.runBounds.back().Joined(found.bounds[i]);
 }
 
 std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const Triangles& near) {
@@ -230,9 +237,15 @@ std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const
             return {};
         NearestTriangle nearest(*clipped);
         const Extent way = Extent{clipped->origin, clipped->origin}.Swept(clipped->direction * clipped->length);
-        for (std::size_t i = 0; i < near.bounds.size(); ++i)
-            if (near.bounds[i].Touches(way))
-                nearest.processTriangle(const_cast<btVector3*>(near.corners[i].data()), 0, 0);
+        for (std::size_t run = 0; run < near.runBounds.size(); ++run) {
+            if (!near.runBounds[run].Touches(way))
+                continue;
+            const std::size_t first = run * Triangles::RunLength;
+            const std::size_t end = std::min(first + Triangles::RunLength, near.bounds.size());
+            for (std::size_t i = first; i < end; ++i)
+                if (near.bounds[i].Touches(way))
+                    nearest.processTriangle(const_cast<btVector3*>(near.corners[i].data()), 0, 0);
+        }
         return nearest.touch;
     });
 }

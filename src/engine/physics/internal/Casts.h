@@ -29,7 +29,12 @@ struct Touch {
 /// Some of the triangles of a mesh or a height field, in its own axes. Their bounds lie apart from their corners, so
 /// that a cast runs through as little memory as it can.
 struct Triangles {
+    /// Triangles come in runs of this many, each with the bounds of the whole run. They come from the shape in an order
+    /// that keeps neighbours together, so a cast passes over most runs with one test and keeps the order of the rest.
+    static constexpr std::size_t RunLength = 8;
+
     Extent shapeBounds;  ///< of the whole shape, with room to spare
+    std::vector<Extent> runBounds;
     std::vector<Extent> bounds;
     std::vector<std::array<btVector3, 3>> corners;
 

@@ -75,7 +75,7 @@ void Fixture::Refresh() {
 }
 
 void Fixture::FollowMoves() {
-    if (_shape || _changes)
+    if (_shape || _changes || (_objectInBody && LinksHold()))
         return;
     if (const Vec3 scale = WorldScaleOf(_collider.Owner()); NeedsOtherShape(scale)) {
         Reshape(scale);
@@ -131,15 +131,36 @@ void Fixture::Reshape(Vec3 scale) {
 }
 
 void Fixture::FollowBody() {
-    if (!_body)
+    if (!_body || (_objectInBody && LinksHold()))
         return;
     const Pose pose = PoseWithin(_collider.Owner(), _body->Owner());
+    KeepLinks();
     if (_objectInBody && *_objectInBody == pose)
         return;
     _objectInBody = pose;
     _poseInBody = ToBullet(pose) * Translation(_shape ? _shape->Offset() : Zero);
     if (_inBodyShape)
         _body->MovePart(*this);
+}
+
+bool Fixture::LinksHold() const {
+    const Object* link = &_collider.Owner();
+    bool belowBody = true;
+    for (const Link& kept : _links) {
+        if (link != kept.object || link->LocalScale() != kept.scale)
+            return false;
+        belowBody = belowBody && link != &_body->Owner();
+        if (belowBody && (link->LocalPosition() != kept.position || link->LocalRotation() != kept.rotation))
+            return false;
+        link = link->Parent();
+    }
+    return !link;
+}
+
+void Fixture::KeepLinks() {
+    _links.clear();
+    for (const Object* link = &_collider.Owner(); link; link = link->Parent())
+        _links.push_back({link, link->LocalPosition(), link->LocalRotation(), link->LocalScale()});
 }
 
 void Fixture::FollowObject() {

@@ -71,6 +71,8 @@ private:
     void Enter();
     void Leave();
     bool IsScenery() const { return !_isTrigger && !_carrier; }
+    bool LinksHold() const;
+    void KeepLinks();
     FixtureTree& Tree() const;
 
     Collider& _collider;
@@ -89,6 +91,15 @@ private:
     btTransform _pose = btTransform::getIdentity();
     Extent _bounds;
     std::optional<Pose> _objectInBody;
+    /// What that pose and the world scale were made from: the local poses from the object up to its body's, and the
+    /// scales from there to the top. While they hold, neither needs working out again.
+    struct Link {
+        const Object* object;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::vector<Link> _links;
     btTransform _poseInBody = btTransform::getIdentity();
 
     btDbvtNode* _leaf = nullptr;

@@ -15,7 +15,7 @@ constexpr double LeastRadius = 0.01;
 constexpr float LeastWheelMass = 0.01f;
 constexpr double BumpRecovery = 0.2;         ///< the share of an overrun of the bump stop that a step undoes
 constexpr double FastestBumpRecovery = 0.5;  ///< m/s
-constexpr double SceneryMargin = 2;          ///< metres around the wheel's ray within which scenery is kept at hand
+constexpr double SceneryMargin = 4;          ///< metres around the wheel's ray within which scenery is kept at hand
 
 double Snapped(double value) {
     return std::abs(value) < Negligible ? 0 : value;

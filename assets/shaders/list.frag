@@ -22,7 +22,8 @@ void main() {
         float inside = spriteUv.x;
         float outline = spriteUv.y;
         float unlined = outline > 0.0 ? saturate((inside - max(outline, 1.0)) / min(outline, 1.0)) : 1.0;
-        pixel = mix(spriteOutlined, pixel, unlined) * saturate(inside);
+        float fade = saturate(inside);
+        pixel = mix(spriteOutlined, pixel, unlined) * (outline < 0.0 ? fade * fade : fade);
     }
 #endif
 }

@@ -32,7 +32,8 @@ public:
         /// Untextured: the first texture coordinate is how far in the edge's fade a point lies, from 0 outside to 1
         /// inside, so that an edge is soft over a pixel without a band of triangles of its own. It goes on rising by
         /// one a pixel inwards. The second is the width in pixels of an outline along the edge, in the outlined
-        /// colour, which gives way to the colour over the next pixel inwards; 0 is none.
+        /// colour, which gives way to the colour over the next pixel inwards; 0 is none. Below 0 the fade eases in,
+        /// as its square: a shadow's falls off so over the whole of its width.
         bool fadedEdges = false;
         bool additive = false;
         bool onTop = false;  ///< in the world: seen through everything

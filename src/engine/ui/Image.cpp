@@ -38,6 +38,7 @@ struct Look {
     float drop = 0;
     Color over = Colors::Clear;     ///< laid on `color`
     Color outline = Colors::Clear;  ///< laid on that as far as the edge fade's outline reaches
+    std::optional<Vec2> uv;         ///< instead of the edge fade's
 };
 
 /// Triangles between rounded rectangles that lie one inside the other. A contour whose corners have shrunk to points
@@ -110,8 +111,10 @@ private:
         const float brightness = Lerp(look.shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
         const Color color = Over(look.over, look.color.Shaded(brightness));
         const float outlineWidth = _fade ? _fade->outlineWidth / _fade->pixelSize : 0;
-        _vertices.push_back(
-            {{point.x, point.y - look.drop, 0}, {fade, outlineWidth}, color, Over(look.outline, color)});
+        _vertices.push_back({{point.x, point.y - look.drop, 0},
+                             look.uv.value_or(Vec2(fade, outlineWidth)),
+                             color,
+                             Over(look.outline, color)});
     }
 
     /// The centres of the fans. Where the corners are too small for the fade to be whole at their centres, the fans
@@ -262,16 +265,16 @@ void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area
     contours.AddTo(pieces);
 }
 
-/// Outside the shape only, so that it does not darken one that is see-through.
+/// Outside the shape only, so that it does not darken one that is see-through. Its opacity falls off with the square
+/// of the way out, which the edge fade eases. The contours between the two would be what the triangles between them
+/// pass through, as they grow and drop in step.
 void AddShadow(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, float alpha) {
-    constexpr int Rings = 3;
     constexpr float Drop = 0.35f;  // of the blur
+    constexpr float Eased = -1;    // as DrawList::Style::fadedEdges reads the second texture coordinate
+    const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha);
     Contours contours(area, shape.radius, pixelSize / 2);
-    for (int ring = Rings; ring >= 0; --ring) {
-        const float out = float(ring) / Rings;
-        const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha * (1 - out) * (1 - out));
-        contours.Add(-out * shape.shadowBlur, {.color = color, .drop = out * shape.shadowBlur * Drop});
-    }
+    contours.Add(-shape.shadowBlur, {.color = color, .drop = shape.shadowBlur * Drop, .uv = Vec2(0, Eased)});
+    contours.Add(0, {.color = color, .uv = Vec2(1, Eased)});
     contours.AddTo(pieces);
 }
 

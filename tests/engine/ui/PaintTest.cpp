@@ -403,6 +403,25 @@ TEST_F(CanvasPaint, AnOutlineGivesWayToTheFillOverAPixelAndFadesWithTheShape) {
     }
 }
 
+// Beside the middle of a side, where its drop runs along the edge, a shadow falls off with the square of the way out.
+TEST_F(CanvasPaint, AShadowFallsOffWithTheSquareOfTheWayOut) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    const Color behind = Graphics::Capture().At(10, 10);
+
+    // 100 x 100 from (100, 100), with a shadow 12 wide.
+    image.shape = {.shadowBlur = 12, .shadow = Color(1, 0, 0, 0.8f)};
+    const Picture picture = Graphics::Capture();
+    for (int column = 0; column < 12; ++column) {
+        const float out = (float(column) + 0.5f) / 12;
+        const Color expected = Lerp(behind, Colors::Red, 0.8f * (1 - out) * (1 - out));
+        const Color seen = picture.At(99 - column, 150);
+        EXPECT_LT(Distance(Vec3(seen.r, seen.g, seen.b), Vec3(expected.r, expected.g, expected.b)), 0.012f)
+            << column << " pixels out";
+    }
+}
+
 // A band with an outline is one surface: where its outer edge half covers a pixel, half of the two colours laid on
 // each other shows, rather than half of each laid on the other.
 TEST_F(CanvasPaint, ABandWithAnOutlineFadesAtItsEdgeAsOneSurface) {

@@ -16,6 +16,7 @@ struct DrawVertex {
     Vec3 position;
     Vec2 uv;
     Color color = Colors::White;
+    Color outlined = Colors::Clear;  ///< along a faded edge, as far in as its outline reaches
 };
 
 /// Unlit, blended, two-sided triangles, drawn in the order in which they were added. On the screen the positions are
@@ -29,7 +30,10 @@ public:
         /// The texture's alpha is a signed distance with the edge at a half, which stays sharp at any size.
         bool distanceField = false;
         /// Untextured: the first texture coordinate is how far in the edge's fade a point lies, from 0 outside to 1
-        /// inside, so that an edge is soft over a pixel without a band of triangles of its own.
+        /// inside, so that an edge is soft over a pixel without a band of triangles of its own. It goes on rising by
+        /// one a pixel inwards. The second is the width in pixels of an outline along the edge, in the outlined
+        /// colour, which gives way to the colour over the next pixel inwards; 0 is none. Below 0 the fade eases in,
+        /// as its square: a shadow's falls off so over the whole of its width.
         bool fadedEdges = false;
         bool additive = false;
         bool onTop = false;  ///< in the world: seen through everything

@@ -25,9 +25,20 @@ Color Over(Color top, Color bottom) {
 /// a corner's centre, so the triangles carry it exactly.
 struct EdgeFade {
     float pixelSize = 1;
-    float hole = Infinity;  ///< inset of the hole's edge
+    float hole = Infinity;   ///< inset of the hole's edge
+    float outlineWidth = 0;  ///< of an outline in the vertices' outlined colour, which the second coordinate carries
 
     float At(float inset) const { return (Min(inset, hole - inset) + pixelSize / 2) / pixelSize; }
+};
+
+/// How a contour's points are coloured.
+struct Look {
+    Color color;
+    float shade = 1;
+    float drop = 0;
+    Color over = Colors::Clear;     ///< laid on `color`
+    Color outline = Colors::Clear;  ///< laid on that as far as the edge fade's outline reaches
+    std::optional<Vec2> uv;         ///< instead of the edge fade's
 };
 
 /// Triangles between rounded rectangles that lie one inside the other. A contour whose corners have shrunk to points
@@ -41,8 +52,8 @@ public:
           _steps(ClampInt(CeilToInt(Pi / 2 * std::sqrt(_radius / (8 * tolerance))), 1, 32)),
           _samePoint(tolerance * 1e-3f), _fade(fade) {}
 
-    /// Adds the next contour, `inset` from the edge, and joins it to the one before. `over` is laid on `color`.
-    void Add(float inset, Color color, float shade = 1, float drop = 0, Color over = Colors::Clear) {
+    /// Adds the next contour, `inset` from the edge, and joins it to the one before.
+    void Add(float inset, const Look& look) {
         inset = Min(inset, _halfSide);
         const float radius = Max(_radius - inset, 0);
         const Vec2 reach = _area.Size() / 2.f - (inset + radius);
@@ -51,7 +62,7 @@ public:
                         .perCorner = radius > 0 ? _steps + 1 : 1,
                         .reach = reach,
                         .radius = radius,
-                        .look = {.color = color, .shade = shade, .drop = drop, .over = over}};
+                        .look = look};
         const float fade = _fade ? _fade->At(inset) : 1;
         for (int corner = 0; corner < 4; ++corner) {
             for (int step = 0; step < ring.perCorner; ++step) {
@@ -81,14 +92,6 @@ public:
     }
 
 private:
-    /// How a contour's points are coloured.
-    struct Look {
-        Color color;
-        float shade = 1;
-        float drop = 0;
-        Color over;
-    };
-
     struct Ring {
         std::uint32_t first = 0;
         int perCorner = 0;  ///< points
@@ -106,8 +109,12 @@ private:
 
     void AddVertex(Vec2 point, const Look& look, float fade) {
         const float brightness = Lerp(look.shade, 1, InverseLerp(_area.min.y, _area.max.y, point.y));
-        _vertices.push_back(
-            {{point.x, point.y - look.drop, 0}, {fade, 0}, Over(look.over, look.color.Shaded(brightness))});
+        const Color color = Over(look.over, look.color.Shaded(brightness));
+        const float outlineWidth = _fade ? _fade->outlineWidth / _fade->pixelSize : 0;
+        _vertices.push_back({{point.x, point.y - look.drop, 0},
+                             look.uv.value_or(Vec2(fade, outlineWidth)),
+                             color,
+                             Over(look.outline, color)});
     }
 
     /// The centres of the fans. Where the corners are too small for the fade to be whole at their centres, the fans
@@ -183,69 +190,91 @@ void AddBand(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, float 
     const float blur = pixelSize / 2;
     if (width > 0 && width < pixelSize) {
         Contours contours(area, radius, pixelSize / 3);
-        contours.Add(-blur, color.WithAlpha(0), shade);
-        contours.Add(blur, color, shade);
-        contours.Add(width + blur, color.WithAlpha(0), shade);
+        contours.Add(-blur, {.color = color.WithAlpha(0), .shade = shade});
+        contours.Add(blur, {.color = color, .shade = shade});
+        contours.Add(width + blur, {.color = color.WithAlpha(0), .shade = shade});
         return contours.AddTo(pieces);
     }
     Contours contours(area, radius, pixelSize / 3,
                       EdgeFade{.pixelSize = pixelSize, .hole = width > 0 ? width : Infinity});
-    contours.Add(-blur, color, shade);
+    const Look look{.color = color, .shade = shade};
+    contours.Add(-blur, look);
     if (width > 0) {
-        contours.Add(width / 2, color, shade);
-        contours.Add(width + blur, color, shade);
+        contours.Add(width / 2, look);
+        contours.Add(width + blur, look);
     } else {
         contours.FillLast();
     }
     contours.AddTo(pieces);
 }
 
-/// A filled shape, or with `hollow` a band of it, with an outline laid over its edge, in one mesh: the edge is drawn
-/// once, in the two colours blended, and fades as a whole. The fade turns at the band's middle, which needs a contour
-/// of its own; where that falls within the blend from the outline to the fill, the colours' alpha fades the edges.
-void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, Color outline,
-                     Color fill) {
+/// A band with an outline laid over its edge that is too narrow for the outline to give way to the fill before the
+/// fade turns at the band's middle: the outline is in the vertices' colours. Where the turn falls within the blend
+/// from the outline to the fill, which then needs a contour of its own, the colours' alpha fades the edges.
+void AddOutlinedNarrowBand(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape,
+                           Color outline, Color fill) {
     const float blur = pixelSize / 2;
     const float width = shape.outlineWidth;
     const float hole = shape.hollow;
     const float middle = hole / 2;
     const float outlineEnd = Max(width - blur, blur);
-    const bool fades = hole <= 0 || middle <= outlineEnd || middle >= width + blur;
+    const bool fades = middle <= outlineEnd;
     std::optional<EdgeFade> fade;
     if (fades)
-        fade = EdgeFade{.pixelSize = pixelSize, .hole = hole > 0 ? hole : Infinity};
+        fade = EdgeFade{.pixelSize = pixelSize, .hole = hole};
     const float edgeAlpha = fades ? 1.f : 0.f;
+    const Look outlined{.color = fill, .shade = shape.shade, .over = outline};
+    const Look plain{.color = fill, .shade = shape.shade};
 
     Contours contours(area, shape.radius, pixelSize / 3, fade);
-    contours.Add(-blur, fill.WithAlpha(fill.a * edgeAlpha), shape.shade, 0, outline.WithAlpha(outline.a * edgeAlpha));
+    contours.Add(-blur, {.color = fill.WithAlpha(fill.a * edgeAlpha),
+                         .shade = shape.shade,
+                         .over = outline.WithAlpha(outline.a * edgeAlpha)});
+    contours.Add(fades ? middle : blur, outlined);
+    contours.Add(outlineEnd, outlined);
+    contours.Add(width + blur, plain);
     if (!fades)
-        contours.Add(blur, fill, shape.shade, 0, outline);
-    if (fades && hole > 0 && middle < outlineEnd)
-        contours.Add(middle, fill, shape.shade, 0, outline);
-    contours.Add(outlineEnd, fill, shape.shade, 0, outline);
-    contours.Add(width + blur, fill, shape.shade);
+        contours.Add(hole - blur, plain);
+    contours.Add(hole + blur, {.color = fill.WithAlpha(fill.a * edgeAlpha), .shade = shape.shade});
+    contours.AddTo(pieces);
+}
+
+/// A filled shape, or with `hollow` a band of it, with an outline laid over its edge, in one mesh: the edge is drawn
+/// once, in the two colours blended, and fades as a whole. The edge fade lays the outline on the fill, and in a band
+/// it turns at the middle, where the outline must have given way to the fill.
+void AddOutlinedFill(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, Color outline,
+                     Color fill) {
+    const float blur = pixelSize / 2;
+    const float hole = shape.hollow;
+    if (hole > 0 && hole / 2 < shape.outlineWidth + blur)
+        return AddOutlinedNarrowBand(pieces, pixelSize, area, shape, outline, fill);
+
+    const EdgeFade fade{.pixelSize = pixelSize, .hole = hole > 0 ? hole : Infinity, .outlineWidth = shape.outlineWidth};
+    Contours contours(area, shape.radius, pixelSize / 3, fade);
+    const Look outlined{.color = fill, .shade = shape.shade, .outline = outline};
+    contours.Add(-blur, outlined);
     if (hole > 0) {
-        if (!fades)
-            contours.Add(hole - blur, fill, shape.shade);
-        else if (middle > width + blur)
-            contours.Add(middle, fill, shape.shade);
-        contours.Add(hole + blur, fill.WithAlpha(fill.a * edgeAlpha), shape.shade);
+        // Beyond the middle the fade falls towards the hole's edge, which has no outline.
+        const Look plain{.color = fill, .shade = shape.shade};
+        contours.Add(hole / 2, outlined);
+        contours.Add(hole / 2, plain);
+        contours.Add(hole + blur, plain);
     } else {
         contours.FillLast();
     }
     contours.AddTo(pieces);
 }
 
-/// Outside the shape only, so that it does not darken one that is see-through.
+/// Outside the shape only, so that it does not darken one that is see-through. Its opacity falls off with the square
+/// of the way out, which the edge fade eases. The contours between the two would be what the triangles between them
+/// pass through, as they grow and drop in step.
 void AddShadow(std::vector<ShapePiece>& pieces, float pixelSize, Rect area, const Shape& shape, float alpha) {
-    constexpr int Rings = 3;
     constexpr float Drop = 0.35f;  // of the blur
+    constexpr float Eased = -1;    // as DrawList::Style::fadedEdges reads the second texture coordinate
+    const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha);
     Contours contours(area, shape.radius, pixelSize / 2);
-    for (int ring = Rings; ring >= 0; --ring) {
-        const float out = float(ring) / Rings;
-        const Color color = shape.shadow.WithAlpha(shape.shadow.a * alpha * (1 - out) * (1 - out));
-        contours.Add(-out * shape.shadowBlur, color, 1, out * shape.shadowBlur * Drop);
-    }
+    contours.Add(-shape.shadowBlur, {.color = color, .drop = shape.shadowBlur * Drop, .uv = Vec2(0, Eased)});
+    contours.Add(0, {.color = color, .uv = Vec2(1, Eased)});
     contours.AddTo(pieces);
 }
 

@@ -22,8 +22,8 @@ std::vector<DrawVertex> KeptPart(const std::vector<DrawVertex>& polygon, const V
             kept.push_back(from);
         if ((fromSide >= 0) != (toSide >= 0)) {
             const float t = fromSide / (fromSide - toSide);
-            kept.push_back(
-                {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+            kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t),
+                            Lerp(from.outlined, to.outlined, t)});
         }
     }
     return kept;
@@ -142,7 +142,7 @@ void Painter::Triangles(const DrawList::Style& style, std::span<const DrawVertex
                         std::span<const std::uint32_t> indices) {
     _placed.clear();
     for (const DrawVertex& vertex : given)
-        _placed.push_back({TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint});
+        _placed.push_back(Placed(vertex));
     AddPlaced(style, _placed, indices);
 }
 
@@ -153,9 +153,13 @@ void Painter::Triangles(const DrawList::Style& style, std::span<const DrawVertex
         placed.tint = _tint;
         placed.vertices.clear();
         for (const DrawVertex& vertex : given)
-            placed.vertices.push_back({TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint});
+            placed.vertices.push_back(Placed(vertex));
     }
     AddPlaced(style, placed.vertices, indices);
+}
+
+DrawVertex Painter::Placed(const DrawVertex& vertex) const {
+    return {TransformPoint(_matrix, vertex.position), vertex.uv, vertex.color * _tint, vertex.outlined * _tint};
 }
 
 void Painter::AddPlaced(const DrawList::Style& style, std::span<const DrawVertex> vertices,

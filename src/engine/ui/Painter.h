@@ -82,6 +82,8 @@ public:
 
 private:
     void PaintObject(const Object& object, const Mat4& parentMatrix, Color parentTint);
+    /// With the pose and tint applied.
+    DrawVertex Placed(const DrawVertex& vertex) const;
     void AddPlaced(const DrawList::Style& style, std::span<const DrawVertex> vertices,
                    std::span<const std::uint32_t> indices);
     void AddPlane(Vec2 point, Vec2 normal);

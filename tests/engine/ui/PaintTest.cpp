@@ -65,7 +65,8 @@ protected:
         for (const std::uint32_t index : list.Indices()) {
             const DrawVertex& vertex = list.Vertices()[index];
             numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y,
-                                           vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a});
+                                           vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a,
+                                           vertex.outlined.r, vertex.outlined.g, vertex.outlined.b, vertex.outlined.a});
         }
         return numbers;
     }
@@ -218,8 +219,8 @@ TEST_F(CanvasPaint, ACutTextKeepsWhatLiesInside) {
         EXPECT_LE(vertex.position.x, 400.01f);
     const std::vector<float> all = Vertices(whole);
     const std::vector<float> kept = Vertices(cut);
-    ASSERT_GT(kept.size(), 8 * 12);
-    EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + 8 * 12, all.begin())) << "the first letters, whole";
+    ASSERT_GT(kept.size(), 12 * 12);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.begin() + 12 * 12, all.begin())) << "the first letters, whole";
 }
 
 TEST_F(CanvasPaint, GroupsFadeAndClipsCut) {
@@ -363,6 +364,62 @@ TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
         {"outside", {150, 96}, behind},
     };
     ExpectPixels(picture, cases);
+}
+
+// Row by row inwards from the lower edge: the shape fades in over the first pixel, and the outline covers the fill out
+// to its width and gives way to it over the next pixel. A faded group fades the two laid on each other, as one surface.
+TEST_F(CanvasPaint, AnOutlineGivesWayToTheFillOverAPixelAndFadesWithTheShape) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    const Color behind = Graphics::Capture().At(10, 10);
+
+    // 100 x 100 from (100, 100.25), so that the pixels' centres lie a quarter of a pixel past whole insets.
+    image.Owner().Require<Box>().SetAnchoredPosition({100, 100.25f});
+    image.color = Color(0, 0, 1, 0.6f);
+    const struct {
+        const char* name;
+        float width;
+        float groupAlpha;
+    } cases[] = {
+        {"thin", 1.5f, 1},
+        {"wide", 4, 1},
+        {"in a faded group", 1.5f, 0.4f},
+    };
+    for (const auto& [name, width, groupAlpha] : cases) {
+        image.shape = {.radius = 8, .outlineWidth = width, .outline = Color(1, 0.5f, 0, 0.7f)};
+        image.Owner().GetOrAdd<CanvasGroup>().alpha = groupAlpha;
+        const Picture picture = Graphics::Capture();
+        for (int row = 0; row < 8; ++row) {
+            const float inset = float(row) + 0.25f;
+            const float lined = 1 - Clamp01((inset + 0.5f - Max(width, 1)) / Min(width, 1));
+            const Color shape =
+                Layered(behind, {image.color, image.shape.outline.WithAlpha(0.7f * image.color.a * lined)});
+            const Color expected = Lerp(behind, shape, groupAlpha * Clamp01(inset + 0.5f));
+            const Color seen = picture.At(150, 100 + row);
+            EXPECT_LT(Distance(Vec3(seen.r, seen.g, seen.b), Vec3(expected.r, expected.g, expected.b)), 0.02f)
+                << name << ", " << inset << " pixels in";
+        }
+    }
+}
+
+// Beside the middle of a side, where its drop runs along the edge, a shadow falls off with the square of the way out.
+TEST_F(CanvasPaint, AShadowFallsOffWithTheSquareOfTheWayOut) {
+    const Window window({.offscreen = true});
+    Graphics::SetDrawsEveryFrame(false);
+    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+    const Color behind = Graphics::Capture().At(10, 10);
+
+    // 100 x 100 from (100, 100), with a shadow 12 wide.
+    image.shape = {.shadowBlur = 12, .shadow = Color(1, 0, 0, 0.8f)};
+    const Picture picture = Graphics::Capture();
+    for (int column = 0; column < 12; ++column) {
+        const float out = (float(column) + 0.5f) / 12;
+        const Color expected = Lerp(behind, Colors::Red, 0.8f * (1 - out) * (1 - out));
+        const Color seen = picture.At(99 - column, 150);
+        EXPECT_LT(Distance(Vec3(seen.r, seen.g, seen.b), Vec3(expected.r, expected.g, expected.b)), 0.012f)
+            << column << " pixels out";
+    }
 }
 
 // A band with an outline is one surface: where its outer edge half covers a pixel, half of the two colours laid on

@@ -28,6 +28,7 @@ ListPass::ListPass(Device& device) : _device(device) {
     DescribeAttribute(0, 3, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, position));
     DescribeAttribute(1, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, uv));
     DescribeAttribute(2, 4, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, color));
+    DescribeAttribute(3, 4, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, outlined));
 }
 
 void ListPass::DrawOnScreen(const DrawList& list, Vec2 screenSize) {

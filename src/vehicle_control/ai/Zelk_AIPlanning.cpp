@@ -39,9 +39,9 @@ float ClosestPointTOnSegment(Vec3 p, Vec3 a, Vec3 b) {
 
 std::optional<RoutePlace> NearestPlace(const Route& route, Vec3 position, int firstLeg, int lastLeg) {
     std::optional<RoutePlace> nearest;
+    std::optional<Vec3> end = route.At(firstLeg);
     for (int leg = firstLeg; leg <= lastLeg; ++leg) {
-        const std::optional<Vec3> start = route.At(leg);
-        const std::optional<Vec3> end = route.At(leg + 1);
+        const std::optional<Vec3> start = std::exchange(end, route.At(leg + 1));
         if (!start || !end)
             continue;
         const Vec3 point = Lerp(*start, *end, ClosestPointTOnSegment(position, *start, *end));

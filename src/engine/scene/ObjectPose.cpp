@@ -48,9 +48,8 @@ void Object::MarkMoved() {
         if (!_children[i]->_poseStale)
             _children[i]->MarkMoved();
     // Most components do not listen, and a car's body has hundreds below it.
-    for (std::size_t i = 0; _movedListeners > 0 && i < _components.size(); ++i)
-        if (Component& component = *_components[i];
-            component._type->hasMoved && component._created && !component._destroying)
+    for (std::size_t i = 0; i < _movedListeners.size(); ++i)
+        if (Component& component = *_movedListeners[i]; component._created && !component._destroying)
             Log::Guarded([&] { component.OnMoved(); });
 }
 

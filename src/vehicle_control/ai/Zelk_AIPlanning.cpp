@@ -180,12 +180,21 @@ Vec3 Zelk_AI::GetWaypointLookAheadPoint(float lookAheadDist) {
 
     const Route route{waypointsContainer->waypoints};
     const int current = ClampInt(currentWaypointIndex, 0, route.Count() - 1);
+    const Vec3 position = car.Position();
+    const Time::Clocks& clocks = Time::State();
+    NearestOnRoute& kept = nearestOnRoute;
+    if (clocks.inStep && kept.step == clocks.physics && kept.route == waypointsContainer.Get() &&
+        kept.car == position && kept.current == current)
+        return WalkFrom(route, {kept.leg, kept.point, kept.distance}, Max(lookAheadDist, 0));
+
     const int reach = std::min(route.Count(), NearbyLegs) / 2;
-    std::optional<RoutePlace> place = NearestPlace(route, car.Position(), current - reach, current + reach);
+    std::optional<RoutePlace> place = NearestPlace(route, position, current - reach, current + reach);
     if (!place || place->distance > LostDistance)
-        place = NearestPlace(route, car.Position(), 0, route.Count() - 1);
+        place = NearestPlace(route, position, 0, route.Count() - 1);
     if (!place)
-        return route.At(current).value_or(car.Position());
+        return route.At(current).value_or(position);
+    if (clocks.inStep)
+        kept = {clocks.physics, waypointsContainer.Get(), position, current, place->leg, place->point, place->distance};
     return WalkFrom(route, *place, Max(lookAheadDist, 0));
 }
 

@@ -199,7 +199,8 @@ Component& Object::Attach(const ComponentType& type) {
     Component& component = World::Get().NewComponent(type);
     component._owner = this;
     _components.push_back(&component);
-    _movedListeners += type.hasMoved;
+    if (type.hasMoved)
+        _movedListeners.push_back(&component);
     return component;
 }
 

@@ -209,8 +209,8 @@ private:
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale{1};
     mutable bool _poseStale = true;
-    mutable int _freshChildren = 0;  ///< of those whose pose is up to date
-    int _movedListeners = 0;         ///< components whose type hears of its moves
+    mutable int _freshChildren = 0;           ///< of those whose pose is up to date
+    std::vector<Component*> _movedListeners;  ///< those of its components whose type hears of its moves, in order
 
     int _layer = Layers::Default;
     bool _activeSelf = true;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentType.h"
 
+#include <array>
+
 namespace engine {
 namespace {
 
@@ -48,9 +50,8 @@ void Object::MarkMoved() {
         if (!_children[i]->_poseStale)
             _children[i]->MarkMoved();
     // Most components do not listen, and a car's body has hundreds below it.
-    for (std::size_t i = 0; _movedListeners > 0 && i < _components.size(); ++i)
-        if (Component& component = *_components[i];
-            component._type->hasMoved && component._created && !component._destroying)
+    for (std::size_t i = 0; i < _movedListeners.size(); ++i)
+        if (Component& component = *_movedListeners[i]; component._created && !component._destroying)
             Log::Guarded([&] { component.OnMoved(); });
 }
 
@@ -117,13 +118,26 @@ void Object::RotateAround(Vec3 worldPoint, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 Object::PointToLocal(Vec3 world) const {
-    Vec3 point = (_parent ? _parent->PointToLocal(world) : world) - _localPosition;
-    if (!IsUnturned(_localRotation))
-        point = Inverse(_localRotation) * point;  // four divisions and more
-    if (_localScale == Vec3(1))
-        return point;  // most objects are unscaled, and a division costs more than the rest
-    for (int axis = 0; axis < 3; ++axis)
-        point[axis] = _localScale[axis] != 0 ? point[axis] / _localScale[axis] : 0;
+    const auto undoPose = [](const Object& level, Vec3 point) {
+        point -= level._localPosition;
+        if (!IsUnturned(level._localRotation))
+            point = Inverse(level._localRotation) * point;  // four divisions and more
+        if (level._localScale == Vec3(1))
+            return point;  // most objects are unscaled, and a division costs more than the rest
+        for (int axis = 0; axis < 3; ++axis)
+            point[axis] = level._localScale[axis] != 0 ? point[axis] / level._localScale[axis] : 0;
+        return point;
+    };
+    // Each level undoes its own pose, from the top down: a loop, which keeps the point out of memory, over the nearest
+    // levels, below whatever lies higher still.
+    std::array<const Object*, 16> levels;
+    std::size_t count = 0;
+    const Object* level = this;
+    for (; level && count < levels.size(); level = level->_parent)
+        levels[count++] = level;
+    Vec3 point = level ? level->PointToLocal(world) : world;
+    while (count > 0)
+        point = undoPose(*levels[--count], point);
     return point;
 }
 

@@ -232,7 +232,7 @@ void World::Destroy(Component& component) {
     Refresh(component);
     RunDestroyStep(component);
     std::erase(component._owner->_components, &component);
-    component._owner->_movedListeners -= component._type->hasMoved;
+    std::erase(component._owner->_movedListeners, &component);
     Bury(component);
 }
 
@@ -258,7 +258,7 @@ void World::Bury(Object& object) {
     NoteChange();
     object.EndLife();
     _destroyed.push_back(&object);
-    object._movedListeners = 0;
+    object._movedListeners.clear();
     for (Component* component : std::exchange(object._components, {}))
         Bury(*component);
     for (Object* child : std::exchange(object._children, {})) {

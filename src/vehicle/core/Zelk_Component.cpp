@@ -24,21 +24,14 @@ void Zelk_Component::Register(Zelk_CarController* carController, Zelk_Component*
         SetEnabled(false);
 }
 
-Zelk_CarController* Zelk_Component::CarController() {
-    if (!_carController) {
-        if (Zelk_CarController* found = Owner().GetInParents<Zelk_CarController>(Inactive::Include))
-            Register(found, this);
-    }
+Zelk_CarController* Zelk_Component::FindCarController() {
+    if (Zelk_CarController* found = Owner().GetInParents<Zelk_CarController>(Inactive::Include))
+        Register(found, this);
     return _carController;
 }
 
 void Zelk_Component::SetCarController(Zelk_CarController* carController) {
     _carController = carController;
-}
-
-Zelk_CarController& Zelk_Component::Car() {
-    CarController();
-    return *_carController;
 }
 
 Zelk_ChangableWheels* Zelk_Component::ZelkChangableWheels() const {

@@ -19,7 +19,10 @@ public:
     void Register(Zelk_CarController* carController, Zelk_Component* component);
 
     /// None outside a vehicle. The part registers when the controller is first found.
-    Zelk_CarController* CarController();
+    Zelk_CarController* CarController() {
+        Zelk_CarController* car = _carController;
+        return car ? car : FindCarController();
+    }
     void SetCarController(Zelk_CarController* carController);
     Zelk_ChangableWheels* ZelkChangableWheels() const;
 
@@ -32,7 +35,10 @@ protected:
     /// Lights, trailer attachers and wheel particles also work on their own.
     virtual bool NeedsVehicle() const { return true; }
     /// The controller, for code that only runs inside a vehicle. Throws when there is none.
-    Zelk_CarController& Car();
+    Zelk_CarController& Car() {
+        CarController();
+        return *_carController;
+    }
 
     void OnCreate() override;
     void OnEnable() override { CheckOnEnableDisable(); }
@@ -40,6 +46,7 @@ protected:
 
 private:
     void CheckOnEnableDisable() { Reload(); }
+    Zelk_CarController* FindCarController();
 
     engine::Ref<Zelk_CarController> _carController;
 };

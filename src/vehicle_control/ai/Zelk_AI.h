@@ -123,7 +123,20 @@ private:
     float LatchedBrake(float brake);
     void ResetSmoothingState();
 
+    /// The place on the route nearest to the car, kept through the physics step in which it was found: both the
+    /// destination and the aim start from it.
+    struct NearestOnRoute {
+        double step = -1;
+        const Zelk_AIWaypointsContainer* route = nullptr;
+        engine::Vec3 car;
+        int current = 0;
+        int leg = 0;
+        engine::Vec3 point;
+        float distance = 0;
+    };
+
     engine::Ref<Zelk_AIDynamicObstacleAvoidance> obstacleAvoidance;
+    NearestOnRoute nearestOnRoute;
     engine::Ref<engine::NavAgent> agent;
     BehaviourType oldBehavior = BehaviourType::RaceWaypoints;
     float stuckTimer = 0;  ///< seconds; separate slow spells add up

@@ -39,9 +39,9 @@ float ClosestPointTOnSegment(Vec3 p, Vec3 a, Vec3 b) {
 
 std::optional<RoutePlace> NearestPlace(const Route& route, Vec3 position, int firstLeg, int lastLeg) {
     std::optional<RoutePlace> nearest;
+    std::optional<Vec3> end = route.At(firstLeg);
     for (int leg = firstLeg; leg <= lastLeg; ++leg) {
-        const std::optional<Vec3> start = route.At(leg);
-        const std::optional<Vec3> end = route.At(leg + 1);
+        const std::optional<Vec3> start = std::exchange(end, route.At(leg + 1));
         if (!start || !end)
             continue;
         const Vec3 point = Lerp(*start, *end, ClosestPointTOnSegment(position, *start, *end));
@@ -180,12 +180,21 @@ Vec3 Zelk_AI::GetWaypointLookAheadPoint(float lookAheadDist) {
 
     const Route route{waypointsContainer->waypoints};
     const int current = ClampInt(currentWaypointIndex, 0, route.Count() - 1);
+    const Vec3 position = car.Position();
+    const Time::Clocks& clocks = Time::State();
+    NearestOnRoute& kept = nearestOnRoute;
+    if (clocks.inStep && kept.step == clocks.physics && kept.route == waypointsContainer.Get() &&
+        kept.car == position && kept.current == current)
+        return WalkFrom(route, {kept.leg, kept.point, kept.distance}, Max(lookAheadDist, 0));
+
     const int reach = std::min(route.Count(), NearbyLegs) / 2;
-    std::optional<RoutePlace> place = NearestPlace(route, car.Position(), current - reach, current + reach);
+    std::optional<RoutePlace> place = NearestPlace(route, position, current - reach, current + reach);
     if (!place || place->distance > LostDistance)
-        place = NearestPlace(route, car.Position(), 0, route.Count() - 1);
+        place = NearestPlace(route, position, 0, route.Count() - 1);
     if (!place)
-        return route.At(current).value_or(car.Position());
+        return route.At(current).value_or(position);
+    if (clocks.inStep)
+        kept = {clocks.physics, waypointsContainer.Get(), position, current, place->leg, place->point, place->distance};
     return WalkFrom(route, *place, Max(lookAheadDist, 0));
 }
 

@@ -11,10 +11,12 @@ namespace {
 constexpr int MostSearchNodes = 8192;
 constexpr int MostPolygons = 1024;
 constexpr int MostCorners = 128;
-constexpr float NearSnap = 3;      ///< metres; tried first, since most points are on the mesh
-constexpr float PathSnap = 50;     ///< metres; how far from the mesh a path's ends may be
-constexpr float LeastTurn = 1;     ///< degrees
-constexpr float LeastLeg = 0.05f;  ///< metres
+constexpr float NearSnap = 3;        ///< metres; tried first, since most points are on the mesh
+constexpr float CloseReach = 0.25f;  ///< metres across; the wider search's reach up and down stays
+constexpr float ReachSlack = 0.01f;  ///< metres, for the rounding of the search's distances
+constexpr float PathSnap = 50;       ///< metres; how far from the mesh a path's ends may be
+constexpr float LeastTurn = 1;       ///< degrees
+constexpr float LeastLeg = 0.05f;    ///< metres
 
 }  // namespace
 
@@ -33,6 +35,8 @@ std::unique_ptr<Planner> Planner::Build(const NavMesh& source) {
 std::optional<Planner::Place> Planner::Snap(Vec3 position, float maxDistance) const {
     if (!IsFinite(position))
         return {};
+    if (const auto place = SnapClose(position, maxDistance))
+        return place;
     for (float distance : {Min(NearSnap, maxDistance), Min(maxDistance, FLT_MAX)}) {
         const Vec3 reach(distance);
         Place place;
@@ -41,6 +45,31 @@ std::optional<Planner::Place> Planner::Snap(Vec3 position, float maxDistance) co
             return place;
     }
     return {};
+}
+
+/// Most points lie on the mesh or just above it, and so does the polygon nearest to them. Whatever is nearer than
+/// the polygon that a search finds is within the search's reach, so when that polygon is within the reach of a close
+/// search, by the search's own measure, the wider search would answer the same, at far more cost. None otherwise, and
+/// the wider search must decide.
+std::optional<Planner::Place> Planner::SnapClose(Vec3 position, float maxDistance) const {
+    const float distance = Min(NearSnap, maxDistance);
+    if (distance < CloseReach)
+        return {};
+    const Vec3 reach(CloseReach, distance, CloseReach);
+    Place place;
+    bool over = false;
+    _query.findNearestPoly(&position.x, &reach.x, &_filter, &place.polygon, &place.point.x, &over);
+    if (!place.polygon)
+        return {};
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* polygon = nullptr;
+    _mesh.getTileAndPolyByRefUnsafe(place.polygon, &tile, &polygon);
+    // A polygon right under the point counts as touching it up to climbing height.
+    const Vec3 offset = position - place.point;
+    const float gap = over ? Max(std::abs(offset.y) - tile->header->walkableClimb, 0) : Length(offset);
+    if (gap + ReachSlack > CloseReach || Length(offset) > distance)
+        return {};
+    return place;
 }
 
 std::optional<Vec3> Planner::NearestPoint(Vec3 position, float maxDistance) const {

@@ -23,6 +23,7 @@ private:
     };
 
     std::optional<Place> Snap(Vec3 position, float maxDistance) const;
+    std::optional<Place> SnapClose(Vec3 position, float maxDistance) const;
     std::vector<Vec3> FollowPolygons(const Place& start, const Place& end) const;
     bool IsInSight(Vec3 from, Vec3 to) const;
     std::vector<Vec3> KeepRealCorners(const std::vector<Vec3>& path) const;

@@ -113,6 +113,23 @@ Shape WoodenHouse(Random& random) {
     return house;
 }
 
+/// A floor slab with snow on it, closed by a solid parapet in front and at the sides, standing out from a wall that
+/// faces -z. Its slab's underside is at y = 0.
+Shape Balcony(Surface wall) {
+    constexpr float Width = 2, Reach = 0.9f, Parapet = 0.95f, Thick = 0.08f;
+    Shape balcony = Box({Width, 0.15f, Reach}, 0.02f).Move(0, 0.075f, -Reach / 2).Paint(wall.Shaded(0.7f));
+    balcony += SnowSlab({Width - 2 * Thick, 0.12f, Reach - Thick}, 0.05f)
+                   .Move(0, 0.2f, -(Reach - Thick) / 2)
+                   .Paint(Palette::Snow);
+    const Surface panel = wall.Shaded(0.86f);
+    balcony += BoxBetween({-Width / 2, 0.15f, -Reach}, {Width / 2, 0.15f + Parapet, -Reach + Thick}).Paint(panel);
+    balcony += BoxBetween({-Width / 2, 0.15f, -Reach + Thick}, {-Width / 2 + Thick, 0.15f + Parapet, 0})
+                   .MirrorCopyX()
+                   .Paint(panel);
+    balcony += Box({Width + 0.06f, 0.06f, Thick + 0.06f}).Move(0, 0.18f + Parapet, -Reach + Thick / 2).Paint(Palette::Snow);
+    return balcony;
+}
+
 Shape Flats(Random& random, int floors) {
     const float width = random.Range(22, 30);
     const float depth = 11;
@@ -134,12 +151,8 @@ Shape Flats(Random& random, int floors) {
             const bool lit = random.Value() < 0.55f;
             flats.Add(Window({1.3f, 1.4f}, lit), at);
             flats.Add(Window({1.3f, 1.4f}, random.Value() < 0.5f), {x, at.y, depth / 2 + 0.03f}, Euler(0, 180, 0));
-            if (floor > 0 && column % 3 == 1) {
-                flats += Box({2, 0.15f, 0.9f}, 0.02f).Move(x, at.y - 1.1f, -depth / 2 - 0.45f).Paint(wall.Shaded(0.7f));
-                flats += SnowSlab({2.05f, 0.12f, 0.95f}, 0.05f)
-                             .Move(x, at.y - 0.98f, -depth / 2 - 0.45f)
-                             .Paint(Palette::Snow);
-            }
+            if (floor > 0 && column % 3 == 1)
+                flats += Balcony(wall).Move(x, at.y - 1.1f, -depth / 2);
         }
     }
     flats += BoxBetween({-1.1f, 0, -depth / 2 - 0.06f}, {1.1f, 2.4f, -depth / 2}).Paint(Palette::WarmLight);

@@ -270,20 +270,33 @@ Shape WaterTower() {
     return tower;
 }
 
+/// Round, from `from` to `to`, narrowing from `base` to `tip`.
+Shape Limb(Vec3 from, Vec3 to, float base, float tip, Surface surface, int sides) {
+    const Shape limb = Lathe({{base, 0}, {tip, Distance(from, to)}}, sides).Paint(surface);
+    return Shape().Add(limb, from, FromToRotation(Axis::Up, to - from));
+}
+
 /// Bare, white-barked and leaning a little, with the dark marks that tell a birch from a post, and snow along its
-/// branches.
+/// branches. The trunk thins to a point, and each branch forks near its end, so that it reads as a tree and not as
+/// a pole with sticks in it.
 Shape Birch(Random& random) {
     const float lean = random.Range(-6, 6);
-    Shape birch = Props::Pole({0, -0.3f, 0}, {0, 1, 0}, 0.025f, Coat(0xe8e4da), 5);
+    const Surface bark = Coat(0xe8e4da), twigs = Coat(0x6e5e56);
+    Shape birch = Limb({0, -0.3f, 0}, {0, 0.6f, 0}, 0.026f, 0.021f, bark, 5);
+    birch += Limb({0, 0.6f, 0}, {0, 1.12f, 0}, 0.021f, 0.004f, bark, 5);
     // Wide enough to read as bands, not dots, from across a street.
     for (float y : {0.14f, 0.34f, 0.54f})
         birch += Props::Pole({0, y, 0}, {0, y + 0.045f, 0}, 0.029f, Coat(0x2e2a28), 5);
     for (int i = 0; i < 5; ++i) {
         const float y = random.Range(0.45f, 0.85f);
         const Vec3 way = Euler(random.Range(-50, -25), random.Range(0, 360), 0) * Axis::Forward;
-        const Vec3 from(0, y, 0), to = from + way * 0.3f;
-        birch += Props::Pole(from, to, 0.01f, Coat(0x6e5e56), 4);
-        birch += Props::Pole(from + Axis::Up * 0.009f, to + Axis::Up * 0.009f, 0.0075f, Palette::Snow, 4);
+        const Vec3 from(0, y, 0), fork = from + way * 0.22f, to = from + way * 0.3f;
+        birch += Limb(from, to, 0.011f, 0.004f, twigs, 4);
+        birch += Props::Pole(from + Axis::Up * 0.009f, fork + Axis::Up * 0.008f, 0.0075f, Palette::Snow, 4);
+        const Vec3 side = Normalized(Cross(way, Axis::Up));
+        for (const float hand : {-1.f, 1.f})
+            birch += Limb(fork, fork + Normalized(way + side * hand * 0.7f + Axis::Up * 0.35f) * 0.12f, 0.005f, 0.0015f,
+                          twigs, 3);
     }
     // The branches lean with the trunk that they grow from.
     return birch.Turn(lean, 0, 0);

@@ -117,10 +117,9 @@ Shape WoodenHouse(Random& random) {
 /// faces -z. Its slab's underside is at y = 0.
 Shape Balcony(Surface wall) {
     constexpr float Width = 2, Reach = 0.9f, Parapet = 0.95f, Thick = 0.08f;
-    Shape balcony = Box({Width, 0.15f, Reach}, 0.02f).Move(0, 0.075f, -Reach / 2).Paint(wall.Shaded(0.7f));
-    balcony += SnowSlab({Width - 2 * Thick, 0.12f, Reach - Thick}, 0.05f)
-                   .Move(0, 0.2f, -(Reach - Thick) / 2)
-                   .Paint(Palette::Snow);
+    // The parapet hides the slab's edges and the snow on it from the street, so neither needs a bevel.
+    Shape balcony = Box({Width, 0.15f, Reach}).Move(0, 0.075f, -Reach / 2).Paint(wall.Shaded(0.7f));
+    balcony += Box({Width - 2 * Thick, 0.12f, Reach - Thick}).Move(0, 0.2f, -(Reach - Thick) / 2).Paint(Palette::Snow);
     const Surface panel = wall.Shaded(0.86f);
     balcony += BoxBetween({-Width / 2, 0.15f, -Reach}, {Width / 2, 0.15f + Parapet, -Reach + Thick}).Paint(panel);
     balcony += BoxBetween({-Width / 2, 0.15f, -Reach + Thick}, {-Width / 2 + Thick, 0.15f + Parapet, 0})
@@ -282,11 +281,13 @@ Shape Limb(Vec3 from, Vec3 to, float base, float tip, Surface surface, int sides
 Shape Birch(Random& random) {
     const float lean = random.Range(-6, 6);
     const Surface bark = Coat(0xe8e4da), twigs = Coat(0x6e5e56);
-    Shape birch = Limb({0, -0.3f, 0}, {0, 0.6f, 0}, 0.026f, 0.021f, bark, 5);
-    birch += Limb({0, 0.6f, 0}, {0, 1.12f, 0}, 0.021f, 0.004f, bark, 5);
-    // Wide enough to read as bands, not dots, from across a street.
-    for (float y : {0.14f, 0.34f, 0.54f})
-        birch += Props::Pole({0, y, 0}, {0, y + 0.045f, 0}, 0.029f, Coat(0x2e2a28), 5);
+    constexpr float Foot = -0.3f, Top = 1.1f, FootRadius = 0.027f, TopRadius = 0.008f;
+    Shape birch = Limb({0, Foot, 0}, {0, Top, 0}, FootRadius, TopRadius, bark, 5);
+    // Wide enough to read as bands, not dots, from across a street, and just proud of the narrowing bark.
+    for (float y : {0.14f, 0.34f, 0.54f}) {
+        const float radius = FootRadius + (TopRadius - FootRadius) * (y - Foot) / (Top - Foot) + 0.003f;
+        birch += Props::Pole({0, y, 0}, {0, y + 0.045f, 0}, radius, Coat(0x2e2a28), 5);
+    }
     for (int i = 0; i < 5; ++i) {
         const float y = random.Range(0.45f, 0.85f);
         const Vec3 way = Euler(random.Range(-50, -25), random.Range(0, 360), 0) * Axis::Forward;
@@ -294,9 +295,9 @@ Shape Birch(Random& random) {
         birch += Limb(from, to, 0.011f, 0.004f, twigs, 4);
         birch += Props::Pole(from + Axis::Up * 0.009f, fork + Axis::Up * 0.008f, 0.0075f, Palette::Snow, 4);
         const Vec3 side = Normalized(Cross(way, Axis::Up));
-        for (const float hand : {-1.f, 1.f})
-            birch += Limb(fork, fork + Normalized(way + side * hand * 0.7f + Axis::Up * 0.35f) * 0.12f, 0.005f, 0.0015f,
-                          twigs, 3);
+        const float hand = i % 2 == 0 ? 1.f : -1.f;
+        birch += Limb(fork, fork + Normalized(way + side * hand * 0.7f + Axis::Up * 0.35f) * 0.12f, 0.005f, 0.0015f,
+                      twigs, 3);
     }
     // The branches lean with the trunk that they grow from.
     return birch.Turn(lean, 0, 0);

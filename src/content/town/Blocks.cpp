@@ -125,7 +125,8 @@ Shape Balcony(Surface wall) {
     balcony += BoxBetween({-Width / 2, 0.15f, -Reach + Thick}, {-Width / 2 + Thick, 0.15f + Parapet, 0})
                    .MirrorCopyX()
                    .Paint(panel);
-    balcony += Box({Width + 0.06f, 0.06f, Thick + 0.06f}).Move(0, 0.18f + Parapet, -Reach + Thick / 2).Paint(Palette::Snow);
+    balcony +=
+        Box({Width + 0.06f, 0.06f, Thick + 0.06f}).Move(0, 0.18f + Parapet, -Reach + Thick / 2).Paint(Palette::Snow);
     return balcony;
 }
 

@@ -113,6 +113,23 @@ Shape WoodenHouse(Random& random) {
     return house;
 }
 
+/// A floor slab with snow on it, closed by a solid parapet in front and at the sides, standing out from a wall that
+/// faces -z. Its slab's underside is at y = 0.
+Shape Balcony(Surface wall) {
+    constexpr float Width = 2, Reach = 0.9f, Parapet = 0.95f, Thick = 0.08f;
+    // The parapet hides the slab's edges and the snow on it from the street, so neither needs a bevel.
+    Shape balcony = Box({Width, 0.15f, Reach}).Move(0, 0.075f, -Reach / 2).Paint(wall.Shaded(0.7f));
+    balcony += Box({Width - 2 * Thick, 0.12f, Reach - Thick}).Move(0, 0.2f, -(Reach - Thick) / 2).Paint(Palette::Snow);
+    const Surface panel = wall.Shaded(0.86f);
+    balcony += BoxBetween({-Width / 2, 0.15f, -Reach}, {Width / 2, 0.15f + Parapet, -Reach + Thick}).Paint(panel);
+    balcony += BoxBetween({-Width / 2, 0.15f, -Reach + Thick}, {-Width / 2 + Thick, 0.15f + Parapet, 0})
+                   .MirrorCopyX()
+                   .Paint(panel);
+    balcony +=
+        Box({Width + 0.06f, 0.06f, Thick + 0.06f}).Move(0, 0.18f + Parapet, -Reach + Thick / 2).Paint(Palette::Snow);
+    return balcony;
+}
+
 Shape Flats(Random& random, int floors) {
     const float width = random.Range(22, 30);
     const float depth = 11;
@@ -134,12 +151,8 @@ Shape Flats(Random& random, int floors) {
             const bool lit = random.Value() < 0.55f;
             flats.Add(Window({1.3f, 1.4f}, lit), at);
             flats.Add(Window({1.3f, 1.4f}, random.Value() < 0.5f), {x, at.y, depth / 2 + 0.03f}, Euler(0, 180, 0));
-            if (floor > 0 && column % 3 == 1) {
-                flats += Box({2, 0.15f, 0.9f}, 0.02f).Move(x, at.y - 1.1f, -depth / 2 - 0.45f).Paint(wall.Shaded(0.7f));
-                flats += SnowSlab({2.05f, 0.12f, 0.95f}, 0.05f)
-                             .Move(x, at.y - 0.98f, -depth / 2 - 0.45f)
-                             .Paint(Palette::Snow);
-            }
+            if (floor > 0 && column % 3 == 1)
+                flats += Balcony(wall).Move(x, at.y - 1.1f, -depth / 2);
         }
     }
     flats += BoxBetween({-1.1f, 0, -depth / 2 - 0.06f}, {1.1f, 2.4f, -depth / 2}).Paint(Palette::WarmLight);
@@ -257,20 +270,35 @@ Shape WaterTower() {
     return tower;
 }
 
+/// Round, from `from` to `to`, narrowing from `base` to `tip`.
+Shape Limb(Vec3 from, Vec3 to, float base, float tip, Surface surface, int sides) {
+    const Shape limb = Lathe({{base, 0}, {tip, Distance(from, to)}}, sides).Paint(surface);
+    return Shape().Add(limb, from, FromToRotation(Axis::Up, to - from));
+}
+
 /// Bare, white-barked and leaning a little, with the dark marks that tell a birch from a post, and snow along its
-/// branches.
+/// branches. The trunk thins to a point, and each branch forks near its end, so that it reads as a tree and not as
+/// a pole with sticks in it.
 Shape Birch(Random& random) {
     const float lean = random.Range(-6, 6);
-    Shape birch = Props::Pole({0, -0.3f, 0}, {0, 1, 0}, 0.025f, Coat(0xe8e4da), 5);
-    // Wide enough to read as bands, not dots, from across a street.
-    for (float y : {0.14f, 0.34f, 0.54f})
-        birch += Props::Pole({0, y, 0}, {0, y + 0.045f, 0}, 0.029f, Coat(0x2e2a28), 5);
+    const Surface bark = Coat(0xe8e4da), twigs = Coat(0x6e5e56);
+    constexpr float Foot = -0.3f, Top = 1.1f, FootRadius = 0.027f, TopRadius = 0.008f;
+    Shape birch = Limb({0, Foot, 0}, {0, Top, 0}, FootRadius, TopRadius, bark, 5);
+    // Wide enough to read as bands, not dots, from across a street, and just proud of the narrowing bark.
+    for (float y : {0.14f, 0.34f, 0.54f}) {
+        const float radius = FootRadius + (TopRadius - FootRadius) * (y - Foot) / (Top - Foot) + 0.003f;
+        birch += Props::Pole({0, y, 0}, {0, y + 0.045f, 0}, radius, Coat(0x2e2a28), 5);
+    }
     for (int i = 0; i < 5; ++i) {
         const float y = random.Range(0.45f, 0.85f);
         const Vec3 way = Euler(random.Range(-50, -25), random.Range(0, 360), 0) * Axis::Forward;
-        const Vec3 from(0, y, 0), to = from + way * 0.3f;
-        birch += Props::Pole(from, to, 0.01f, Coat(0x6e5e56), 4);
-        birch += Props::Pole(from + Axis::Up * 0.009f, to + Axis::Up * 0.009f, 0.0075f, Palette::Snow, 4);
+        const Vec3 from(0, y, 0), fork = from + way * 0.22f, to = from + way * 0.3f;
+        birch += Limb(from, to, 0.011f, 0.004f, twigs, 4);
+        birch += Props::Pole(from + Axis::Up * 0.009f, fork + Axis::Up * 0.008f, 0.0075f, Palette::Snow, 4);
+        const Vec3 side = Normalized(Cross(way, Axis::Up));
+        const float hand = i % 2 == 0 ? 1.f : -1.f;
+        birch += Limb(fork, fork + Normalized(way + side * hand * 0.7f + Axis::Up * 0.35f) * 0.12f, 0.005f, 0.0015f,
+                      twigs, 3);
     }
     // The branches lean with the trunk that they grow from.
     return birch.Turn(lean, 0, 0);

@@ -115,6 +115,19 @@ protected:
     Image& image = AddAt(root, "Image", {100, 100}, {100, 100}).Add<Image>();
 };
 
+/// A window to draw in, a camera that clears it, and the colour that it clears to.
+class CanvasPicture : public CanvasPaint {
+protected:
+    CanvasPicture() {
+        Graphics::SetDrawsEveryFrame(false);
+        Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
+        behind = Graphics::Capture().At(10, 10);
+    }
+
+    const Window window{{.offscreen = true}};
+    Color behind;
+};
+
 TEST_F(CanvasPaint, AFillShowsItsShareOfTheImage) {
     const struct {
         FillMode mode;
@@ -347,12 +360,7 @@ void ExpectPixels(const Picture& picture, std::span<const PixelCase> cases) {
     }
 }
 
-TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
-    const Window window({.offscreen = true});
-    Graphics::SetDrawsEveryFrame(false);
-    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
-    const Color behind = Graphics::Capture().At(10, 10);
-
+TEST_F(CanvasPicture, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
     // 100 x 100 from (100, 100), with a band of 4 pixels along its edge. The image's alpha fades the band too.
     image.color = Color(0, 0, 1, 0.5f);
     image.shape = {.radius = 8, .outlineWidth = 4, .outline = Color(1, 0, 0, 0.5f)};
@@ -368,12 +376,7 @@ TEST_F(CanvasPaint, AnOutlineShowsOverASeeThroughFillAsIfLaidOnIt) {
 
 // Row by row inwards from the lower edge: the shape fades in over the first pixel, and the outline covers the fill out
 // to its width and gives way to it over the next pixel. A faded group fades the two laid on each other, as one surface.
-TEST_F(CanvasPaint, AnOutlineGivesWayToTheFillOverAPixelAndFadesWithTheShape) {
-    const Window window({.offscreen = true});
-    Graphics::SetDrawsEveryFrame(false);
-    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
-    const Color behind = Graphics::Capture().At(10, 10);
-
+TEST_F(CanvasPicture, AnOutlineGivesWayToTheFillOverAPixelAndFadesWithTheShape) {
     // 100 x 100 from (100, 100.25), so that the pixels' centres lie a quarter of a pixel past whole insets.
     image.Owner().Require<Box>().SetAnchoredPosition({100, 100.25f});
     image.color = Color(0, 0, 1, 0.6f);
@@ -404,12 +407,7 @@ TEST_F(CanvasPaint, AnOutlineGivesWayToTheFillOverAPixelAndFadesWithTheShape) {
 }
 
 // Beside the middle of a side, where its drop runs along the edge, a shadow falls off with the square of the way out.
-TEST_F(CanvasPaint, AShadowFallsOffWithTheSquareOfTheWayOut) {
-    const Window window({.offscreen = true});
-    Graphics::SetDrawsEveryFrame(false);
-    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
-    const Color behind = Graphics::Capture().At(10, 10);
-
+TEST_F(CanvasPicture, AShadowFallsOffWithTheSquareOfTheWayOut) {
     // 100 x 100 from (100, 100), with a shadow 12 wide.
     image.shape = {.shadowBlur = 12, .shadow = Color(1, 0, 0, 0.8f)};
     const Picture picture = Graphics::Capture();
@@ -424,12 +422,7 @@ TEST_F(CanvasPaint, AShadowFallsOffWithTheSquareOfTheWayOut) {
 
 // A band with an outline is one surface: where its outer edge half covers a pixel, half of the two colours laid on
 // each other shows, rather than half of each laid on the other.
-TEST_F(CanvasPaint, ABandWithAnOutlineFadesAtItsEdgeAsOneSurface) {
-    const Window window({.offscreen = true});
-    Graphics::SetDrawsEveryFrame(false);
-    Object::Create("Eye").Add<Camera>().background = Camera::Background::Color;
-    const Color behind = Graphics::Capture().At(10, 10);
-
+TEST_F(CanvasPicture, ABandWithAnOutlineFadesAtItsEdgeAsOneSurface) {
     // 100 x 100 from (100, 100.5), a band of 20 with an outline of 4 along its edge.
     image.Owner().Require<Box>().SetAnchoredPosition({100, 100.5f});
     image.color = Color(0, 0, 1, 0.9f);

@@ -15,6 +15,7 @@ constexpr int MostAdvances = 32;
 /// How far, as a share of a triangle's doubled area, a ray may pass outside its edges and still hit it: rays that meet
 /// an edge between two triangles exactly then hit one of them.
 constexpr double EdgeTolerance = 1e-4;
+constexpr double WellWithin = 1e-3;  ///< metres; far more than rounding can move where a ray leaves a box
 
 /// The part of a segment that lies within a box.
 struct Passage {
@@ -101,8 +102,11 @@ Extent ClipBounds(const btCollisionShape& triangles) {
     return Solid{triangles, btTransform::getIdentity()}.Bounds().Grown(1);
 }
 
-/// The ray cut off where it leaves those bounds; none when it misses them.
+/// The ray cut off where it leaves those bounds; none when it misses them. One that lies well within them is what the
+/// cut would leave whole, and is kept without working it out.
 std::optional<Segment> ClippedTo(Segment ray, const Extent& bounds) {
+    if (bounds.Grown(-WellWithin).Contains(Extent{ray.origin, ray.origin}.Swept(ray.direction * ray.length)))
+        return ray;
     const auto passage = PassThrough(ray, bounds);
     if (!passage)
         return {};

@@ -12,6 +12,10 @@ namespace {
 constexpr double Contact = 1e-6;       ///< metres; nearer than this is touching
 constexpr double LeastClosing = 1e-4;  ///< a cast that nears a surface more slowly than this runs along it
 constexpr int MostAdvances = 32;
+/// How far, as a share of a triangle's doubled area, a ray may pass outside its edges and still hit it: rays that meet
+/// an edge between two triangles exactly then hit one of them.
+constexpr double EdgeTolerance = 1e-4;
+constexpr double WellWithin = 1e-3;  ///< metres; far more than rounding can move where a ray leaves a box
 
 /// The part of a segment that lies within a box.
 struct Passage {
@@ -67,13 +71,42 @@ struct NearestTriangle : btTriangleRaycastCallback {
     std::optional<Touch> touch;
 };
 
+/// Whether the ray from `from` to `to` meets the front of the triangle nearer than `nearest`, a share of its length,
+/// which it then shortens to the hit. The same sums as a ray against the whole shape, in the same order, so that the hit
+/// is the same to the last bit.
+bool HitsTriangle(const btVector3& from, const btVector3& to, const Triangles::Plane& plane,
+                  const std::array<btVector3, 3>& corners, double& nearest) {
+    const double start = plane.normal.dot(from) - plane.offset;
+    const double end = plane.normal.dot(to) - plane.offset;
+    if (start * end >= 0 || start <= 0)
+        return false;
+    const double fraction = start / (start - end);
+    if (!(fraction < nearest))
+        return false;
+    btVector3 point;
+    point.setInterpolate3(from, to, fraction);
+    const btVector3 first = corners[0] - point;
+    const btVector3 second = corners[1] - point;
+    if (!(first.cross(second).dot(plane.normal) >= plane.tolerance))
+        return false;
+    const btVector3 third = corners[2] - point;
+    if (!(second.cross(third).dot(plane.normal) >= plane.tolerance) ||
+        !(third.cross(first).dot(plane.normal) >= plane.tolerance))
+        return false;
+    nearest = fraction;
+    return true;
+}
+
 /// The bounds to which a ray against the shape is cut off.
 Extent ClipBounds(const btCollisionShape& triangles) {
     return Solid{triangles, btTransform::getIdentity()}.Bounds().Grown(1);
 }
 
-/// The ray cut off where it leaves those bounds; none when it misses them.
+/// The ray cut off where it leaves those bounds; none when it misses them. One that lies well within them is what the
+/// cut would leave whole, and is kept without working it out.
 std::optional<Segment> ClippedTo(Segment ray, const Extent& bounds) {
+    if (bounds.Grown(-WellWithin).Contains(Extent{ray.origin, ray.origin}.Swept(ray.direction * ray.length)))
+        return ray;
     const auto passage = PassThrough(ray, bounds);
     if (!passage)
         return {};
@@ -209,6 +242,8 @@ void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles
         explicit Gather(Triangles& found) : found(found) {}
         void processTriangle(btVector3* corners, int, int) override {
             found.corners.push_back({corners[0], corners[1], corners[2]});
+            const btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+            found.planes.push_back({normal, corners[0].dot(normal), normal.length2() * -EdgeTolerance});
             Extent& bounds = found.bounds.emplace_back(Extent{corners[0], corners[0]});
             for (const btVector3& corner : {corners[1], corners[2]}) {
                 bounds.min.setMin(corner);
@@ -219,6 +254,7 @@ void TrianglesWithin(const btCollisionShape& shape, const Extent& box, Triangles
     } gather(found);
     found.shapeBounds = ClipBounds(shape);
     found.bounds.clear();
+    found.planes.clear();
     found.corners.clear();
     static_cast<const btConcaveShape&>(shape).processAllTriangles(&gather, box.min, box.max);
 
@@ -235,18 +271,23 @@ std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const
         const auto clipped = ClippedTo(local, near.shapeBounds);
         if (!clipped)
             return {};
-        NearestTriangle nearest(*clipped);
-        const Extent way = Extent{clipped->origin, clipped->origin}.Swept(clipped->direction * clipped->length);
+        const btVector3 from = clipped->origin;
+        const btVector3 to = clipped->At(clipped->length);
+        const Extent way = Extent{from, from}.Swept(clipped->direction * clipped->length);
+        double nearest = 1;
+        std::optional<std::size_t> hit;
         for (std::size_t run = 0; run < near.runBounds.size(); ++run) {
             if (!near.runBounds[run].Touches(way))
                 continue;
             const std::size_t first = run * Triangles::RunLength;
             const std::size_t end = std::min(first + Triangles::RunLength, near.bounds.size());
             for (std::size_t i = first; i < end; ++i)
-                if (near.bounds[i].Touches(way))
-                    nearest.processTriangle(const_cast<btVector3*>(near.corners[i].data()), 0, 0);
+                if (near.bounds[i].Touches(way) && HitsTriangle(from, to, near.planes[i], near.corners[i], nearest))
+                    hit = i;
         }
-        return nearest.touch;
+        if (!hit)
+            return {};
+        return Touch{.distance = nearest * clipped->length, .normal = near.planes[*hit].normal.normalized()};
     });
 }
 

@@ -33,9 +33,17 @@ struct Triangles {
     /// that keeps neighbours together, so a cast passes over most runs with one test and keeps the order of the rest.
     static constexpr std::size_t RunLength = 8;
 
+    /// What a ray needs of a triangle's plane, worked out once for all the casts among them.
+    struct Plane {
+        btVector3 normal;   ///< unnormalised: the cross product of the edges from the first corner
+        double offset;      ///< of the first corner along that normal
+        double tolerance;   ///< how far a ray may pass outside an edge and still hit, in the normal's measure
+    };
+
     Extent shapeBounds;  ///< of the whole shape, with room to spare
     std::vector<Extent> runBounds;
     std::vector<Extent> bounds;
+    std::vector<Plane> planes;
     std::vector<std::array<btVector3, 3>> corners;
 
     bool empty() const { return bounds.empty(); }

@@ -282,7 +282,13 @@ const std::shared_ptr<Mesh>& SunShadows::CoarseMesh(const std::shared_ptr<Mesh>&
     if (!coarse.mesh || coarse.version != mesh->Version() || coarse.cell != cell) {
         coarse.version = mesh->Version();
         coarse.cell = cell;
-        coarse.mesh = std::make_shared<Mesh>(Simplified(*mesh, cell));
+        // The map keeps depth alone: without its normals, the mesh's sides merge where they meet as its flat faces do,
+        // and no vertex strays further than a cell.
+        Mesh shape = *mesh;
+        shape.normals.clear();
+        shape.uvs.clear();
+        shape.colors.clear();
+        coarse.mesh = std::make_shared<Mesh>(Simplified(shape, cell));
     }
     return coarse.mesh;
 }

@@ -146,6 +146,7 @@ vec4 shade(Surface surface) {
     vec3 albedo = surface.color.rgb * surface.color.rgb;
     vec3 mirrored = reflect(surface.sight, surface.normal);
 
+    // A strong sun crowds out the sky's blue, which keeps its light amber on snow.
     float sun = sunShare * sunVisibility();
     float crowded = sunLight.w * sun;
     vec3 diffuse = shadeLight - min(shadeLight, 0.9) * crowded + sunLight.rgb * sun;

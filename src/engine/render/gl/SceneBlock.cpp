@@ -12,7 +12,7 @@ Vec4 Exposed(Color color, float exposure) {
     return {ToLight(color) * exposure, 0};
 }
 
-/// A strong sun crowds out the sky's blue, which keeps its light amber on snow.
+/// With the share of the other light that a strong sun crowds out, the same at every pixel.
 Vec4 SunLight(const Atmosphere& atmosphere) {
     Vec4 light = Exposed(atmosphere.sunColor, atmosphere.exposure) * atmosphere.sunIntensity;
     light.w = Min(light.x * 0.27f, 0.9f);

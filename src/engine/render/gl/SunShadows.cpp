@@ -282,8 +282,9 @@ const std::shared_ptr<Mesh>& SunShadows::CoarseMesh(const std::shared_ptr<Mesh>&
     if (!coarse.mesh || coarse.version != mesh->Version() || coarse.cell != cell) {
         coarse.version = mesh->Version();
         coarse.cell = cell;
-        // The map keeps depth alone: without its normals, the mesh's sides merge where they meet as its flat faces do,
-        // and no vertex strays further than a cell.
+        // Kept apart by the way they face, the sides of a mesh keep their shading; the map keeps depth alone. Without
+        // normals they merge where they meet in a cell, as the points of one side do, and none strays further than a
+        // cell from where it was.
         Mesh shape = *mesh;
         shape.normals.clear();
         shape.uvs.clear();

@@ -6,14 +6,14 @@ layout(std140) uniform Scene {
     mat4 clipToDirection;
     vec4 eye;
     vec4 towardsSun;
-    vec4 sunLight;
+    vec4 sunLight;  // w: the share of the other light that it crowds out where it falls whole
     vec4 skyLight;
     vec4 groundLight;
     vec4 zenith;
     vec4 horizon;
     vec4 sunGlow;
     vec4 cloudColor;
-    float fogDensity;
+    float squaredFogDensity;
     float stars;
     float time;
     float unused;
@@ -47,7 +47,7 @@ vec3 skyColor(vec3 direction) {
 
 // The share of a thing's own colour that is left after that much air.
 float clarity(float squaredDistance) {
-    float depth = squaredDistance * fogDensity * fogDensity;
+    float depth = squaredDistance * squaredFogDensity;
     return 1.0 / (1.0 + depth * (0.8 + 0.2 * depth));
 }
 

@@ -148,7 +148,7 @@ vec4 shade(Surface surface) {
 
     // A strong sun crowds out the sky's blue, which keeps its light amber on snow.
     float sun = sunShare * sunVisibility();
-    float crowded = min(sunLight.r * 0.27, 0.9) * sun;
+    float crowded = sunLight.w * sun;
     vec3 diffuse = shadeLight - min(shadeLight, 0.9) * crowded + sunLight.rgb * sun;
     vec3 glints = sunLight.rgb * (sun * glint(dot(mirrored, towardsSun.xyz), surface.smoothness));
     vec3 surroundings = outdoorReflection(mirrored, surface.smoothness);

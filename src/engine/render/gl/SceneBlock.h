@@ -27,14 +27,14 @@ struct SceneBlock {
     Mat4 clipToDirection;
     Vec4 eye;
     Vec4 towardsSun;
-    Vec4 sunLight;
+    Vec4 sunLight;  ///< and in w the share of the other light that it crowds out where it falls whole
     Vec4 skyLight;
     Vec4 groundLight;
     Vec4 zenith;
     Vec4 horizon;
     Vec4 sunGlow;
     Vec4 cloudColor;
-    float fogDensity = 0;
+    float squaredFogDensity = 0;
     float stars = 0;
     float time = 0;
     float unused = 0;

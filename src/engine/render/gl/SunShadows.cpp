@@ -282,7 +282,14 @@ const std::shared_ptr<Mesh>& SunShadows::CoarseMesh(const std::shared_ptr<Mesh>&
     if (!coarse.mesh || coarse.version != mesh->Version() || coarse.cell != cell) {
         coarse.version = mesh->Version();
         coarse.cell = cell;
-        coarse.mesh = std::make_shared<Mesh>(Simplified(*mesh, cell));
+        // Kept apart by the way they face, the sides of a mesh keep their shading; the map keeps depth alone. Without
+        // normals they merge where they meet in a cell, as the points of one side do, and none strays further than a
+        // cell from where it was.
+        Mesh shape = *mesh;
+        shape.normals.clear();
+        shape.uvs.clear();
+        shape.colors.clear();
+        coarse.mesh = std::make_shared<Mesh>(Simplified(shape, cell));
     }
     return coarse.mesh;
 }

@@ -60,7 +60,7 @@ bool Inside(Vec2 point, const Outline& around) {
 
 TEST_F(TownBlocks, NothingStandsOnARoadOrALot) {
     Object& town = Object::Create("Town");
-    AddBlocks(town);
+    AddBlocks(town, Hour::Night);
     std::vector<Outline> lines, outlines;
     for (const Road& road : Roads())
         lines.emplace_back(road.CenterLine());

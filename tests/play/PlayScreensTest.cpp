@@ -10,6 +10,7 @@
 #include "foundation/ads/AdsManager.h"
 #include "foundation/localization/LocalizationService.h"
 #include "play/PlayTest.h"
+#include "quests/taxi/TaxiManager.h"
 #include "workshop/player/NPCView.h"
 
 #include <regex>
@@ -237,6 +238,14 @@ TEST_F(PlayScreens, TheTaxiFitsEverywhere) {
     mechanic.StartInCar({.input = autoplay::Input::Touch});
     player.Tap("Taxi");
     player.Wait(1);
+    EXPECT_THAT(Faults(), IsEmpty());
+
+    // With a fare aboard the time left shows as well.
+    Quests::TaxiManager& taxi = *Scene::Find<Quests::TaxiManager>();
+    autoplay::Driver(player).DriveTo(taxi.Passenger()->Position());
+    player.Await("the passenger", [&] { return !taxi.Passenger()->ActiveSelf(); }, 3);
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.Sees("Time Left"));
     EXPECT_THAT(Faults(), IsEmpty());
 }
 

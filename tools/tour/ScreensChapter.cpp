@@ -68,6 +68,7 @@ void TheScreens(tour::Tourist& player, std::string locale) {
     Everywhere(player, "driving");
     player.Tap("Pause");
     player.AwaitControl("Resume");
+    player.Wait(0.5f);  // for the panel's fade to end
     Everywhere(player, "pause");
     player.Tap("Resume");
 

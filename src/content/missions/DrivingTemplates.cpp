@@ -54,7 +54,7 @@ Pelto_ArrowIndicator& BuildArrow(Object& root) {
     AddGlowingShape(model, ExtrudeUp(head, 0.16f, 0.03f).Scale(1.3f), Colors::Amber);
     AddGlowingShape(model.AddChild("Rim", {0, -0.03f, 0}), ExtrudeUp(head, 0.1f).Scale(1.45f), Colors::Night);
     // Well over the car's roof, as seen from the chase camera, and clear of the HUD.
-    return root.Add<Pelto_ArrowIndicator>([](Pelto_ArrowIndicator& arrow) { arrow.offset = {0, 1, 7}; });
+    return root.Add<Pelto_ArrowIndicator>([](Pelto_ArrowIndicator& arrow) { arrow.offset = {0, 1.35f, 7}; });
 }
 
 Pelto_Minimap_Camera& BuildMinimapCamera(Object& root) {

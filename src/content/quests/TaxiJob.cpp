@@ -20,7 +20,7 @@ constexpr int RouteCount = 8;
 constexpr float Kerb = 6.3f;  ///< from the centre line, on the right: where passengers wait
 constexpr float RouteStart = 35;
 constexpr float RouteEnd = 165;
-constexpr float TimeDrop = 200;    ///< below the top margin, clear of the mission gauges and the toasts
+constexpr float SignWidth = 60;   ///< before the time left, with its gap
 constexpr float OverHead = 2.05f;  ///< where the marker's pin stands, just clear of the passenger's hat
 
 /// Along the right-hand kerb of one road, in the direction of travel.
@@ -49,13 +49,20 @@ void BuildPassenger(Object& passenger) {
 void BuildTaxiView(Object& root) {
     Object& screen = AddSafeArea(AddCanvas("Taxi Time", 0, &root));
     auto& view = root.Add<TaxiView>();
+    // In the quest card's corner, which a fare leaves empty: the middle of the screen above the car is the chase
+    // view's roof line, and its top belongs to the mission gauges and toasts.
     view._timeLeftLabel = AddText(screen, "Time Left", "",
-                                  {.at = Inset(Anchor::Top, {0, TimeDrop}),
+                                  {.at = Inset(Anchor::TopLeft, {SignWidth, 0}),
                                    .type = Type::Display,
-                                   .align = TextAlign::Center,
+                                   .align = TextAlign::Left,
                                    .size = 64,
                                    .oneLine = true,
                                    .overWorld = true});
+    // The taxi switch's sign before the figure, which comes and goes with it.
+    AddIcon(view._timeLeftLabel->Owner(), "Sign", "taxi",
+            {.at = {.anchor = Anchor::Left, .offset = {-Metrics::Gap, 0}, .pivot = Vec2(1, 0.5f)},
+             .size = SignWidth - Metrics::Gap,
+             .color = Palette::Amber});
 }
 
 }  // namespace

@@ -625,9 +625,40 @@ void AddWoods(Scenery& look, Plot& plot, const std::vector<Block>& blocks, Rando
     }
 }
 
+/// The park's lamp on a taller post, with fewer sides: dozens of them stand in sight along a road.
+Shape StreetLamp(float height) {
+    Shape lamp = Props::Pole({0, -Footing, 0}, {0, height, 0}, 0.1f, Railing, 5);
+    lamp += Cone(0.19f, 0.3f, 0.6f, 5).Move(0, height, 0).Paint(LampGlass);
+    return lamp += Cone(0.45f, 0.04f, 0.3f, 5).Move(0, height + 0.6f, 0).Paint(Palette::Snow);
+}
+
+/// Lit lamps along every road, behind its banks and on alternate sides. Only the night has them: the dusk needs no
+/// lamps, and its race is spared their cost.
+void AddStreetLamps(Object& blocks, Plot& plot) {
+    // Clear of the junctions' rounded corners and of their lights.
+    constexpr float From = 37.5f, Spacing = 25, Offset = 13.5f, Height = 5.3f;
+    constexpr float SeenFrom = 200;  ///< in the dark a post further off is lost all the same
+    const Shape lamp = StreetLamp(Height);
+    Scenery look(TreeCell, SeenFrom);
+    Object& lights = blocks.AddChild("Street Lamps");
+    int count = 0;
+    for (const Road& road : Roads()) {
+        for (float along = From; along <= JunctionSpacing - From; along += Spacing) {
+            const float side = count++ % 2 == 0 ? 1.f : -1.f;
+            const Pose pose = road.PoseAt(along, side * Offset);
+            const Vec3 at(pose.position.x, Ground, pose.position.z);
+            if (!plot.Take(at, 1))
+                continue;
+            look.Add(lamp, at, pose.rotation);
+            AddLamp(lights, at + Axis::Up * Height, {.intensity = 1.8f, .range = 18, .drawDistance = 80});
+        }
+    }
+    look.Show(blocks, "Lamps");
+}
+
 }  // namespace
 
-void AddBlocks(Object& town) {
+void AddBlocks(Object& town, Hour hour) {
     Object& blocks = town.AddChild("Blocks");
     Plot plot;
     Random random(11);
@@ -653,6 +684,9 @@ void AddBlocks(Object& town) {
     Scenery woods(TreeCell, TreesSeenFrom);
     AddWoods(woods, plot, {Blocks.begin(), Blocks.end()}, random);
     woods.Show(blocks, "Woods");
+    // Last, so that the ground they take moves nothing else.
+    if (hour == Hour::Night)
+        AddStreetLamps(blocks, plot);
     MarkStatic(blocks);
 }
 

@@ -31,7 +31,7 @@ Garage AddTown(Hour hour) {
     AddWeather(town, hour);
     AddLandscape(town);
     AddSnowBanks(town);
-    AddBlocks(town);
+    AddBlocks(town, hour);
     town.AddChild("Navigation").Add<NavMesh>([&](NavMesh& navigation) {
         navigation.cellSize = 1;
         AddStreets(town, navigation);

@@ -87,12 +87,12 @@ private:
     void SwayPanels(Pelto_Player* player);
 
     /// A text made from one or two numbers, and kept until they change: made afresh every frame, the HUD's figures
-    /// would cost more than the rest of its frame.
+    /// cost as much as all the rest of its frame.
     class KeptText {
     public:
         template <class Make, class... Numbers>
-        requires(sizeof...(Numbers) <= 2 && ((sizeof(Numbers) == sizeof(std::uint32_t)) &&
-                                             ...)) const std::string& Of(const Make& make, Numbers... numbers) {
+        const std::string& Of(const Make& make, Numbers... numbers) {
+            static_assert(sizeof...(Numbers) <= 2 && ((sizeof(Numbers) == sizeof(std::uint32_t)) && ...));
             // By their bits, so that 0 and -0, or a NaN, each have their own text.
             Key key{};
             std::size_t at = 0;

@@ -121,7 +121,7 @@ void Pelto_UI_Manager::OnFrame() {
 }
 
 void Pelto_UI_Manager::OnLateFrame() {
-    moneyText->SetText("$ " + ToText(money));
+    moneyText->SetText(moneyShown.Of([&] { return "$ " + ToText(money); }, money));
 
     const Pelto_GameplayManager* controller = Pelto_GameplayManager::Instance();
     Pelto_Player* player = Pelto_GameplayManager::CurrentPlayer();
@@ -155,8 +155,9 @@ void Pelto_UI_Manager::ShowTime(float timeLimit) {
     const float left = Max(timeLimit, 0);
     lastTimer = left > 0 ? Max(lastTimer, left) : 0;
     timeFillImage->SetFill(left > 0 ? left / lastTimer : 0);
-    timeText->SetText(
-        Format("{0:00}:{1:00}", FloorToInt(left / SecondsPerMinute), FloorToInt(std::fmod(left, SecondsPerMinute))));
+    const int minutes = FloorToInt(left / SecondsPerMinute);
+    const int seconds = FloorToInt(std::fmod(left, SecondsPerMinute));
+    timeText->SetText(timeShown.Of([&] { return Format("{0:00}:{1:00}", minutes, seconds); }, minutes, seconds));
 }
 
 void Pelto_UI_Manager::ShowBars(const Pelto_Player* player) {
@@ -184,14 +185,21 @@ void Pelto_UI_Manager::SwayPanels(Pelto_Player* player) {
 
 void Pelto_UI_Manager::ShowGarageCount(float timeForGarage) {
     garageLabel->SetActive(timeForGarage > 0);
-    garageTimeCounterText->SetText(timeForGarage > 0 ? WholeNumber(Pelto_Marker_Garage::StaySeconds - timeForGarage)
-                                                     : "");
+    const float left = Pelto_Marker_Garage::StaySeconds - timeForGarage;
+    garageTimeCounterText->SetText(timeForGarage > 0
+                                       ? std::string_view(garageShown.Of([&] { return WholeNumber(left); }, left))
+                                       : std::string_view());
 }
 
 void Pelto_UI_Manager::ShowScores(const Pelto_Player* player) {
-    ingamePointsDriftText->SetText(player ? WholeNumber(player->score_Drift) : "");
-    ingamePointsStuntText->SetText(player ? WholeNumber(player->score_Stunt) : "");
-    ingamePointsSpeedText->SetText(player ? WholeNumber(player->score_Speed) : "");
+    const auto score = [&](KeptText& shown, float points) -> std::string_view {
+        if (!player)
+            return {};
+        return shown.Of([&] { return WholeNumber(points); }, points);
+    };
+    ingamePointsDriftText->SetText(score(driftShown, player ? player->score_Drift : 0));
+    ingamePointsStuntText->SetText(score(stuntShown, player ? player->score_Stunt : 0));
+    ingamePointsSpeedText->SetText(score(speedShown, player ? player->score_Speed : 0));
     if (!player)
         policeFineText->SetText("");
 }

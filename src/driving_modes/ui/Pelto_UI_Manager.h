@@ -2,6 +2,12 @@
 
 #include "driving_modes/core/APelto_Component.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace engine::ui {
 class Animator;
 class Box;
@@ -80,10 +86,33 @@ private:
     void ShowScores(const Pelto_Player* player);
     void SwayPanels(Pelto_Player* player);
 
+    /// A text made from one or two numbers, and kept until they change: made afresh every frame, the HUD's figures
+    /// cost as much as all the rest of its frame.
+    class KeptText {
+    public:
+        template <class Make, class... Numbers>
+        const std::string& Of(const Make& make, Numbers... numbers) {
+            static_assert(sizeof...(Numbers) <= 2 && ((sizeof(Numbers) == sizeof(std::uint32_t)) && ...));
+            // By their bits, so that 0 and -0, or a NaN, each have their own text.
+            Key key{};
+            std::size_t at = 0;
+            ((key[at++] = std::bit_cast<std::uint32_t>(numbers)), ...);
+            if (std::exchange(_key, key) != key)
+                _text = make();
+            return _text;
+        }
+
+    private:
+        using Key = std::array<std::uint32_t, 2>;
+        std::optional<Key> _key;
+        std::string _text;
+    };
+
     static inline engine::Ref<Pelto_UI_Manager> instance;
 
     float countDownTimer = 0;
     float lastTimer = 0;  ///< the most time that the running mission has had left
     int money = 0;        ///< the profile's, read when enabled and whenever it changes
     std::vector<engine::Vec2> defaultPositionsOfMovingPanels;
+    KeptText moneyShown, timeShown, garageShown, driftShown, stuntShown, speedShown;
 };

@@ -68,4 +68,33 @@ TEST_F(NavMeshTest, AnAgentPlansFromWhereItIsToldAndKeepsItsLastPath) {
     EXPECT_EQ(agent.Owner().Position(), Vec3());
 }
 
+/// Streets 20 m apart, a lattice whose far corner a search reaches only through hundreds of polygons.
+class NavMeshLatticeTest : public EngineTest {
+protected:
+    static constexpr int Streets = 16;
+    static constexpr float Spacing = 20;
+
+    NavMesh& streets = Object::Create("Streets").Add<NavMesh>([](NavMesh& mesh) {
+        const float length = Spacing * (Streets - 1) + 6;
+        for (int i = 0; i < Streets; ++i) {
+            const float line = Spacing * float(i);
+            AddArea(mesh, {line, 0, length / 2 - 3}, {6, length});
+            AddArea(mesh, {length / 2 - 3, 0, line}, {6, length}, 90);
+        }
+    });
+};
+
+TEST_F(NavMeshLatticeTest, ALongSearchStillReachesTheFarCorner) {
+    const float far = Spacing * (Streets - 1);
+    for (const Vec3& goal : {Vec3(far, 0, far), Vec3(far, 0, far / 2), Vec3(far / 2, 0, far)}) {
+        const auto path = NavMesh::FindPath({0, 0, 0}, goal);
+        ASSERT_GE(path.size(), 2u);
+        EXPECT_THAT(path.back(), IsNear(goal, 0.25f));
+        float length = 0;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            length += Distance(Flat(path[i - 1]), Flat(path[i]));
+        EXPECT_LT(length, (goal.x + goal.z) * 1.05f) << "along the streets, without a detour";
+    }
+}
+
 }  // namespace

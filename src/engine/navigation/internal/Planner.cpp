@@ -9,6 +9,7 @@ namespace engine::navigation {
 namespace {
 
 constexpr int MostSearchNodes = 8192;
+constexpr int QuickSearchNodes = 256;
 constexpr int MostPolygons = 1024;
 constexpr int MostCorners = 128;
 constexpr float NearSnap = 3;        ///< metres; tried first, since most points are on the mesh
@@ -29,7 +30,9 @@ std::unique_ptr<Planner> Planner::Build(const NavMesh& source) {
         dtFree(data.data());
         return nullptr;
     }
-    return dtStatusFailed(planner->_query.init(&planner->_mesh, MostSearchNodes)) ? nullptr : std::move(planner);
+    const bool ready = dtStatusSucceed(planner->_query.init(&planner->_mesh, MostSearchNodes)) &&
+                       dtStatusSucceed(planner->_quickQuery.init(&planner->_mesh, QuickSearchNodes));
+    return ready ? std::move(planner) : nullptr;
 }
 
 std::optional<Planner::Place> Planner::Snap(Vec3 position, float maxDistance) const {
@@ -88,8 +91,12 @@ std::vector<Vec3> Planner::FindPath(Vec3 from, Vec3 to) const {
 std::vector<Vec3> Planner::FollowPolygons(const Place& start, const Place& end) const {
     std::array<dtPolyRef, MostPolygons> polygons;
     int count = 0;
-    _query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &_filter, polygons.data(), &count,
-                    MostPolygons);
+    for (const dtNavMeshQuery* query : {&_quickQuery, &_query}) {
+        const dtStatus status = query->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &_filter,
+                                                polygons.data(), &count, MostPolygons);
+        if (!dtStatusDetail(status, DT_OUT_OF_NODES))
+            break;
+    }
     if (count == 0)
         return {};
     Vec3 reached = end.point;

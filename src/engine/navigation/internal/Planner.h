@@ -30,6 +30,10 @@ private:
 
     dtNavMesh _mesh;
     dtNavMeshQuery _query;
+    /// Searches with few nodes first: a search starts by clearing its whole node table, which for the big one costs
+    /// more than the few polygons that a driver's path crosses. It answers just as the big one unless it runs out of
+    /// nodes, and then the big one searches again.
+    dtNavMeshQuery _quickQuery;
     dtQueryFilter _filter;
 };
 

@@ -20,7 +20,7 @@ constexpr int RouteCount = 8;
 constexpr float Kerb = 6.3f;  ///< from the centre line, on the right: where passengers wait
 constexpr float RouteStart = 35;
 constexpr float RouteEnd = 165;
-constexpr float SignWidth = 60;   ///< before the time left, with its gap
+constexpr float SignWidth = 60;    ///< before the time left, with its gap
 constexpr float OverHead = 2.05f;  ///< where the marker's pin stands, just clear of the passenger's hat
 
 /// Along the right-hand kerb of one road, in the direction of travel.

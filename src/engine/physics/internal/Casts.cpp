@@ -72,8 +72,8 @@ struct NearestTriangle : btTriangleRaycastCallback {
 };
 
 /// Whether the ray from `from` to `to` meets the front of the triangle nearer than `nearest`, a share of its length,
-/// which it then shortens to the hit. The same sums as a ray against the whole shape, in the same order, so that the hit
-/// is the same to the last bit.
+/// which it then shortens to the hit. The same sums as a ray against the whole shape, in the same order, so that the
+/// hit is the same to the last bit.
 bool HitsTriangle(const btVector3& from, const btVector3& to, const Triangles::Plane& plane,
                   const std::array<btVector3, 3>& corners, double& nearest) {
     const double start = plane.normal.dot(from) - plane.offset;

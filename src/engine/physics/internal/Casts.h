@@ -35,9 +35,9 @@ struct Triangles {
 
     /// What a ray needs of a triangle's plane, worked out once for all the casts among them.
     struct Plane {
-        btVector3 normal;   ///< unnormalised: the cross product of the edges from the first corner
-        double offset;      ///< of the first corner along that normal
-        double tolerance;   ///< how far a ray may pass outside an edge and still hit, in the normal's measure
+        btVector3 normal;  ///< unnormalised: the cross product of the edges from the first corner
+        double offset;     ///< of the first corner along that normal
+        double tolerance;  ///< how far a ray may pass outside an edge and still hit, in the normal's measure
     };
 
     Extent shapeBounds;  ///< of the whole shape, with room to spare

@@ -11,6 +11,8 @@ namespace {
 using namespace physics;
 
 constexpr float FarthestCast = 1e5f;
+/// Metres between the bounds of two shapes that no rounding in the exact tests could close.
+constexpr double ClearlyApart = 1e-3;
 
 bool IsLayer(int layer) {
     return layer >= 0 && layer < Layers::Count;
@@ -31,12 +33,6 @@ void Query(const QueryFilter& filter, const Search& search, const Visit& visit) 
         search(simulation.triggers, filtered);
 }
 
-std::optional<Touch> CastSphere(const Segment& way, float radius, const Solid& target) {
-    const btSphereShape sphere(radius);
-    const Solid probe{sphere, Translation(way.origin)};
-    return Overlaps(probe, target) ? std::nullopt : Sweep(probe, way.direction, way.length, target);
-}
-
 /// Reports the hits of a sphere, or of a ray when the radius is 0. `report` answers how far the cast goes on.
 template <class Report>
 void Cast(const Ray& ray, float radius, float maxDistance, const QueryFilter& filter, const Report& report) {
@@ -45,8 +41,11 @@ void Cast(const Ray& ray, float radius, float maxDistance, const QueryFilter& fi
     radius = Max(radius, 0);
     Segment way{ToBullet(ray.origin), ToBullet(ray.direction).normalized(), Min(maxDistance, FarthestCast)};
     const auto along = [&](const FixtureTree& tree, auto visit) { tree.Along(way, ToBullet(Vec3(radius)), visit); };
+    const btSphereShape sphere(radius);
+    const Solid probe{sphere, Translation(way.origin)};
     Query(filter, along, [&](const Fixture& fixture) {
-        const auto touch = radius > 0 ? CastSphere(way, radius, fixture.Placed()) : CastRay(way, fixture.Placed());
+        const auto touch = radius > 0 ? SweepFromOutside(probe, way.direction, way.length, fixture.Placed())
+                                      : CastRay(way, fixture.Placed());
         if (!touch)
             return;
         const RaycastHit hit{fixture.Owner(), FromBullet(touch->point), FromBullet(touch->normal),
@@ -55,11 +54,32 @@ void Cast(const Ray& ray, float radius, float maxDistance, const QueryFilter& fi
     });
 }
 
-std::vector<Collider*> Overlap(const Solid& probe, const QueryFilter& filter) {
+/// Whether the box lies wholly within the sphere, with room to spare.
+bool WithinSphere(const Extent& box, const btVector3& centre, double radius) {
+    const double inner = radius - ClearlyApart;
+    if (inner <= 0)
+        return false;
+    double farthest = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double reach = std::max(centre[axis] - box.min[axis], box.max[axis] - centre[axis]);
+        farthest += reach * reach;
+    }
+    return farthest < inner * inner;
+}
+
+/// `within` tells of a convex fixture that lies wholly inside the probe, which then overlaps it without a closer look.
+template <class Within>
+std::vector<Collider*> Overlap(const Solid& probe, const QueryFilter& filter, const Within& within) {
     std::vector<Collider*> found;
-    const auto within = [&](const FixtureTree& tree, auto visit) { tree.Within(probe.Bounds(), visit); };
-    Query(filter, within, [&](const Fixture& fixture) {
-        if (Overlaps(probe, fixture.Placed()))
+    const Extent bounds = probe.Bounds();
+    const Extent near = bounds.Grown(ClearlyApart);
+    const auto search = [&](const FixtureTree& tree, auto visit) { tree.Within(bounds, visit); };
+    Query(filter, search, [&](const Fixture& fixture) {
+        // The tree's bounds have room to spare for moving fixtures; those clearly apart from the probe's own bounds
+        // cannot touch it.
+        if (!fixture.Bounds().Touches(near))
+            return;
+        if ((fixture.Geometry().isConvex() && within(fixture.Bounds())) || Overlaps(probe, fixture.Placed()))
             found.push_back(&fixture.Owner());
     });
     return found;
@@ -112,7 +132,10 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter) {
     if (!IsFinite(center))
         return {};
-    return Overlap({btSphereShape(Max(radius, 0)), Translation(ToBullet(center))}, filter);
+    const btVector3 centre = ToBullet(center);
+    const btSphereShape sphere(Max(radius, 0));
+    return Overlap({sphere, Translation(centre)}, filter,
+                   [&](const Extent& bounds) { return WithinSphere(bounds, centre, sphere.getRadius()); });
 }
 
 std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, const QueryFilter& filter) {
@@ -120,7 +143,7 @@ std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, 
         return {};
     btBoxShape box(ToBullet(glm::abs(halfExtents)));
     box.setMargin(0);
-    return Overlap({box, ToBullet(Pose{center, rotation})}, filter);
+    return Overlap({box, ToBullet(Pose{center, rotation})}, filter, [](const Extent&) { return false; });
 }
 
 }  // namespace engine::Physics

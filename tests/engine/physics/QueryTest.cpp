@@ -99,6 +99,32 @@ TEST_F(QueryTest, AProbeWithinATurnedBoxAwayFromTheOriginOverlapsIt) {
     EXPECT_THAT(Physics::OverlapSphere(center, 0.25f), UnorderedElementsAre(&plank));
 }
 
+TEST_F(QueryTest, ALargeSphereFindsWhatItHoldsOrTouchesAndNothingBeside) {
+    const struct {
+        Vec3 center;  ///< from the sphere's
+        Vec3 size;
+        bool overlaps;
+    } blocks[] = {{{0, 0, 0}, Vec3(1), true},           {{2, -1, 3}, Vec3(2), true},
+                  {{5.4f, 0, 0}, Vec3(1), true},        {{0, 0, -5.6f}, Vec3(1), false},
+                  {{3.9f, 3.9f, 0}, Vec3(1), true},     {{4.2f, 4.2f, 0}, Vec3(1), false},
+                  {{0, 4.99f, 0}, {20, 0.01f, 1}, true}, {{0, 5.01f, 0}, {20, 0.01f, 1}, false}};
+    float apart = 0;
+    for (const auto& block : blocks) {
+        SCOPED_TRACE(testing::PrintToString(block.center));
+        const Vec3 sphere(apart += 100, 0, 0);
+        AddBlock(sphere + block.center, block.size);
+        EXPECT_EQ(Physics::OverlapSphere(sphere, 5).size(), block.overlaps ? 1u : 0u);
+    }
+}
+
+TEST_F(QueryTest, AFixtureThatMovedALittleAwayIsNoLongerOverlapped) {
+    Object& block = AddBlock({5.4f, 0, 0}, Vec3(1)).Owner();
+    EXPECT_EQ(Physics::OverlapSphere({}, 5).size(), 1u);
+    block.SetPosition({5.7f, 0, 0});
+    EXPECT_THAT(Physics::OverlapSphere({}, 5), IsEmpty());
+    EXPECT_EQ(Physics::OverlapSphere({}, 5.3f).size(), 1u);
+}
+
 TEST_F(QueryTest, TheTerrainIsWhereItIsDrawn) {
     auto data = std::make_shared<TerrainData>();
     data->size = {64, 10, 32};

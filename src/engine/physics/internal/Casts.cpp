@@ -152,13 +152,15 @@ std::optional<Touch> Gap(const Solid& probe, const Solid& target) {
                  cores.witnesses[1] + normal * second.getMargin(), normal};
 }
 
-/// Advances, again and again, up to the plane that separates the two.
-std::optional<Touch> SweepAtConvex(Solid probe, const btVector3& direction, double length, const Solid& target) {
+/// Advances, again and again, up to the plane that separates the two. `gap` is the one at the start.
+std::optional<Touch> SweepAtConvex(Solid probe, const btVector3& direction, double length, const Solid& target,
+                                   std::optional<Touch> gap) {
     const btVector3 start = probe.pose.getOrigin();
     std::optional<Touch> reached;
     double travelled = 0;
     for (int advance = 0; advance < MostAdvances; ++advance) {
-        const auto gap = Gap(probe, target);
+        if (advance > 0)
+            gap = Gap(probe, target);
         if (!gap)
             break;
         const double closing = -direction.dot(gap->normal);
@@ -223,7 +225,11 @@ std::optional<Touch> CastRay(const Segment& ray, const Solid& target) {
     if (target.geometry.isConvex() && !isBox) {
         const btSphereShape point(0);
         const Solid probe{point, Translation(ray.origin)};
-        return Overlaps(probe, target) ? std::nullopt : SweepAtConvex(probe, ray.direction, ray.length, target);
+        // The gap that tells whether the ray starts inside is the first that the sweep needs.
+        const auto gap = Gap(probe, target);
+        if (!gap || gap->distance < 0)
+            return {};
+        return SweepAtConvex(probe, ray.direction, ray.length, target, gap);
     }
 
     return CastInShapeAxes(ray, target, [&](const Segment& local) {
@@ -298,12 +304,29 @@ std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, doubl
     ForEachPiece(target, start.Swept(direction * length), [&](const Solid& piece) {
         if (!Crosses({start.min + reach, direction, length}, piece.Bounds().Grown(reach)))
             return;
-        if (const auto touch = SweepAtConvex(probe, direction, length, piece)) {
+        if (const auto touch = SweepAtConvex(probe, direction, length, piece, Gap(probe, piece))) {
             nearest = touch;
             length = touch->distance;
         }
     });
     return nearest;
+}
+
+std::optional<Touch> SweepFromOutside(const Solid& probe, const btVector3& direction, double length,
+                                      const Solid& target) {
+    if (!target.geometry.isConvex())
+        return Overlaps(probe, target) ? std::nullopt : Sweep(probe, direction, length, target);
+    // As those two, with the cheap tests first, and the gap that tells of an overlap kept as the sweep's first.
+    if (LiesWithinBox(probe, target))
+        return {};
+    const Extent start = probe.Bounds();
+    const btVector3 reach = (start.max - start.min) / 2;
+    if (!Crosses({start.min + reach, direction, length}, target.Bounds().Grown(reach)))
+        return {};
+    const auto gap = Gap(probe, target);
+    if (!gap || gap->distance < 0)
+        return {};
+    return SweepAtConvex(probe, direction, length, target, gap);
 }
 
 bool Overlaps(const Solid& probe, const Solid& target) {

@@ -65,6 +65,9 @@ std::optional<Touch> CastRayAmong(const Segment& ray, const Solid& target, const
 
 /// Moves the probe from its pose. What it already touches stops it only when it heads further in.
 std::optional<Touch> Sweep(const Solid& probe, const btVector3& direction, double length, const Solid& target);
+/// As Sweep, and none when the probe starts in the target.
+std::optional<Touch> SweepFromOutside(const Solid& probe, const btVector3& direction, double length,
+                                      const Solid& target);
 bool Overlaps(const Solid& probe, const Solid& target);
 /// Where a rounded probe is deepest in the target, as long as the target has not reached its core.
 std::optional<Touch> DeepestOverlap(const Solid& probe, const Solid& target);

@@ -104,10 +104,14 @@ TEST_F(QueryTest, ALargeSphereFindsWhatItHoldsOrTouchesAndNothingBeside) {
         Vec3 center;  ///< from the sphere's
         Vec3 size;
         bool overlaps;
-    } blocks[] = {{{0, 0, 0}, Vec3(1), true},           {{2, -1, 3}, Vec3(2), true},
-                  {{5.4f, 0, 0}, Vec3(1), true},        {{0, 0, -5.6f}, Vec3(1), false},
-                  {{3.9f, 3.9f, 0}, Vec3(1), true},     {{4.2f, 4.2f, 0}, Vec3(1), false},
-                  {{0, 4.99f, 0}, {20, 0.01f, 1}, true}, {{0, 5.01f, 0}, {20, 0.01f, 1}, false}};
+    } blocks[] = {{{0, 0, 0}, Vec3(1), true},
+                  {{2, -1, 3}, Vec3(2), true},
+                  {{5.4f, 0, 0}, Vec3(1), true},
+                  {{0, 0, -5.6f}, Vec3(1), false},
+                  {{3.9f, 3.9f, 0}, Vec3(1), true},
+                  {{4.2f, 4.2f, 0}, Vec3(1), false},
+                  {{0, 4.99f, 0}, {20, 0.01f, 1}, true},
+                  {{0, 5.01f, 0}, {20, 0.01f, 1}, false}};
     float apart = 0;
     for (const auto& block : blocks) {
         SCOPED_TRACE(testing::PrintToString(block.center));

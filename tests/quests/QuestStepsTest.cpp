@@ -3,6 +3,7 @@
 #include "quests/engine/QuestConfigs.h"
 #include "quests/engine/QuestNavigationMarker.h"
 #include "support/EngineTest.h"
+#include "workshop/assembly/DetachedDetailView.h"
 
 using namespace engine;
 using namespace Tavrin::Quests;
@@ -114,6 +115,43 @@ TEST_F(QuestSteps, AWayEndsWithinItsRadiusOfTheSubject) {
     player.SetPosition({0, 0, 1});
     step.Tick(context.get(), 0.1f);
     EXPECT_TRUE(step.IsCompleted());
+}
+
+TEST_F(QuestSteps, TheWayToALooseDetailFollowsTheOldestActiveOneWithItsId) {
+    const auto loose = [](const char* name, const char* id) -> Object& {
+        Object& object = Object::Create(name);
+        object.Add<Tavrin::Car::DetachedDetailView>().ID = id;
+        return object;
+    };
+    Object& hidden = loose("Hidden", "Battery");
+    hidden.SetActive(false);
+    loose("Radiator", "Radiator");
+    Object& first = loose("First", "Battery");
+    Object& second = loose("Second", "Battery");
+
+    InstallDetailQuestConfig quest;
+    quest._detailId = "Battery";
+    const StepList steps = quest.BuildSteps();
+    IQuestStep& grab = *steps.front();
+    grab.Start(context.get());
+    EXPECT_EQ(marker->Target(), &first);
+
+    // An id may change without anything else in the scene doing so.
+    first.Get<Tavrin::Car::DetachedDetailView>()->ID = "Radiator";
+    grab.Tick(context.get(), 0.1f);
+    EXPECT_EQ(marker->Target(), &second);
+    first.Get<Tavrin::Car::DetachedDetailView>()->ID = "Battery";
+    grab.Tick(context.get(), 0.1f);
+    EXPECT_EQ(marker->Target(), &first);
+
+    hidden.SetActive(true);
+    grab.Tick(context.get(), 0.1f);
+    EXPECT_EQ(marker->Target(), &hidden);
+    hidden.DestroyNow();
+    first.DestroyNow();
+    grab.Tick(context.get(), 0.1f);
+    EXPECT_EQ(marker->Target(), &second);
+    grab.Stop(context.get());
 }
 
 TEST(QuestConfigs, ATaxiQuestHasAStepForEachTripBetweenItsEntryAndExit) {

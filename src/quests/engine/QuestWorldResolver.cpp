@@ -45,8 +45,13 @@ Object* ResolveDetail(std::string_view detailId) {
                 return PointOf(*view);
         }
     }
-    const View* view = Scene::Find<View>(Inactive::Skip, [&](const View& it) { return it.ID == detailId; });
-    return view ? PointOf(*view) : nullptr;
+    // A quest asks this every frame. The scene's list of views is kept until the scene changes, and the oldest view
+    // that matches comes first in it, as with a search that stops at the first match.
+    for (const View* view : Scene::FindAll<View>()) {
+        if (view->ID == detailId)
+            return PointOf(*view);
+    }
+    return nullptr;
 }
 
 }  // namespace

@@ -5,21 +5,25 @@
 using namespace engine;
 
 ParticleSystem* Zelk_WheelSlipParticles::WheelParticles() {
-    if (!wheelParticles)
-        wheelParticles = Owner().Get<ParticleSystem>();
-    if (!wheelParticles)
+    ParticleSystem* particles = wheelParticles;
+    if (!particles) {
+        particles = Owner().Get<ParticleSystem>();
+        wheelParticles = particles;
+    }
+    if (!particles)
         Log::Error(Name() + " needs a particle emitter for wheel slip effects.");
-    return wheelParticles;
+    return particles;
 }
 
+// Every wheel asks this of every ground's emitter each frame, so the emitter is looked up once a call.
 void Zelk_WheelSlipParticles::Emit(bool state, float volume) {
     if (ParticleSystem* particles = WheelParticles()) {
         particles->EnableEmission(state);
-        SetEmissionRate(volume);
+        particles->emissionRate = RateAt(volume);
     }
 }
 
 void Zelk_WheelSlipParticles::SetEmissionRate(float volume) {
     if (ParticleSystem* particles = WheelParticles())
-        particles->emissionRate = Lerp(minEmissionRate, maxEmissionRate, volume);
+        particles->emissionRate = RateAt(volume);
 }

@@ -20,6 +20,7 @@ public:
 
 private:
     bool NeedsVehicle() const override { return false; }
+    float RateAt(float volume) const { return engine::Lerp(minEmissionRate, maxEmissionRate, volume); }
 
     engine::Ref<engine::ParticleSystem> wheelParticles;
 };

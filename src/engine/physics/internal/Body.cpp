@@ -190,8 +190,10 @@ void Body::CatchUp() {
         Simulation::Get().Refresh();
         DeriveMassDistribution();
     }
+    // Every push catches up first, and the centre that was asked for is nearly always where it already is.
     if (_component._centerOfMass)
-        MoveCenter(ToBullet(*_component._centerOfMass));
+        if (const btVector3 center = ToBullet(*_component._centerOfMass); center != _center)
+            MoveCenter(center);
     if (_component.mass != _mass)
         UpdateMass();
 }
